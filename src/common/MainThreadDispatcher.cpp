@@ -1,0 +1,46 @@
+#include "common/MainThreadDispatcher.h"
+
+namespace Common
+{
+
+void MainThreadDispatcher::Post(Work work)
+{
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(work));
+        wakeUp = _wakeUp;
+    }
+    if (wakeUp)
+    {
+        wakeUp();
+    }
+}
+
+std::size_t MainThreadDispatcher::Drain()
+{
+    std::deque<Work> batch;
+    {
+        std::lock_guard lock(_mutex);
+        batch.swap(_queue);
+    }
+    for (auto& work : batch)
+    {
+        work();
+    }
+    return batch.size();
+}
+
+bool MainThreadDispatcher::HasWork() const
+{
+    std::lock_guard lock(_mutex);
+    return !_queue.empty();
+}
+
+void MainThreadDispatcher::SetWakeUp(std::function<void()> wakeUp)
+{
+    std::lock_guard lock(_mutex);
+    _wakeUp = std::move(wakeUp);
+}
+
+} // namespace Common
