@@ -145,7 +145,8 @@ std::string PreferencesFileFormat::Write(const PreferenceMap& values)
             throw PreferencesFileError(
                 fmt::format("The preference \"{}\" cannot be stored: {} is not a finite real", key, *real));
         }
-        std::visit([&document, &key](const auto& stored) { document[key] = stored; }, value);
+        Json& member = document[key];
+        std::visit([&member](const auto& stored) { member = stored; }, value);
     }
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
