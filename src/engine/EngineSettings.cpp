@@ -1,0 +1,62 @@
+#include "engine/EngineSettings.h"
+
+#include "engine/GameStoppedException.h"
+#include "engine/cards/ThreadSafeRandom.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace Belot::Engine
+{
+
+int EngineSettings::DrawPauseLength()
+{
+    const int minimum = TimeToThinkMin.load(std::memory_order_relaxed);
+    const int maximum = TimeToThinkMax.load(std::memory_order_relaxed);
+    const int length = minimum < maximum ? Cards::ThreadSafeRandom::Next(minimum, maximum) : minimum;
+    return length > 0 ? length : 0;
+}
+
+void EngineSettings::WaitForDrawnPause()
+{
+    ThrowIfStopRequested();
+    const auto length = std::chrono::milliseconds(DrawPauseLength());
+    if (length.count() == 0)
+    {
+        return;
+    }
+    if (currentStopToken == nullptr)
+    {
+        std::this_thread::sleep_for(length);
+        return;
+    }
+    // Nothing ever notifies this variable: the wait ends when the pause is over or when the stop
+    // token is asked to stop, which wakes it at once.
+    std::mutex mutex;
+    std::condition_variable_any wakeUp;
+    std::unique_lock lock(mutex);
+    wakeUp.wait_for(lock, *currentStopToken, length, [] { return false; });
+    lock.unlock();
+    ThrowIfStopRequested();
+}
+
+void EngineSettings::ThrowStopped()
+{
+    throw GameStoppedException();
+}
+
+EngineSettings::ScopedStopToken::ScopedStopToken(std::stop_token stopToken)
+    : token(std::move(stopToken)), previous(currentStopToken)
+{
+    currentStopToken = &token;
+}
+
+EngineSettings::ScopedStopToken::~ScopedStopToken()
+{
+    currentStopToken = previous;
+}
+
+} // namespace Belot::Engine

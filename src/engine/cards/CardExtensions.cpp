@@ -1,0 +1,126 @@
+#include "engine/cards/CardExtensions.h"
+
+#include "engine/cards/CardCollection.h"
+
+#include <array>
+#include <bit>
+#include <stdexcept>
+
+namespace Belot::Engine::Cards
+{
+
+namespace
+{
+
+// The points of every combination of ranks in one suit, for a trump suit and for a plain suit,
+// so that a set of cards is valued with four table reads.
+template <std::size_t Size>
+constexpr std::array<int, 256> SuitByteValues(const int (&values)[Size])
+{
+    std::array<int, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        for (int type = 0; type < 8; ++type)
+        {
+            if ((byte >> type) & 1)
+            {
+                table[byte] += values[type];
+            }
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+std::string_view CardExtensions::ToFriendlyString(CardType cardType)
+{
+    switch (cardType)
+    {
+    case CardType::Seven:
+        return "7";
+    case CardType::Eight:
+        return "8";
+    case CardType::Nine:
+        return "9";
+    case CardType::Ten:
+        return "10";
+    case CardType::Jack:
+        return "J";
+    case CardType::Queen:
+        return "Q";
+    case CardType::King:
+        return "K";
+    case CardType::Ace:
+        return "A";
+    }
+    throw std::invalid_argument("Invalid card type.");
+}
+
+std::string_view CardExtensions::ToFriendlyString(CardSuit cardSuit)
+{
+    switch (cardSuit)
+    {
+    case CardSuit::Club:
+        return "\u2663";
+    case CardSuit::Diamond:
+        return "\u2666";
+    case CardSuit::Heart:
+        return "\u2665";
+    case CardSuit::Spade:
+        return "\u2660";
+    }
+    throw std::invalid_argument("Invalid card suit.");
+}
+
+std::string CardExtensions::Name(CardType cardType)
+{
+    static constexpr std::array<const char*, 8> names{"Seven", "Eight", "Nine", "Ten",
+                                                      "Jack",  "Queen", "King", "Ace"};
+    const auto index = static_cast<std::size_t>(cardType);
+    return index < names.size() ? names[index] : std::to_string(index);
+}
+
+std::string CardExtensions::Name(CardSuit cardSuit)
+{
+    static constexpr std::array<const char*, 4> names{"Club", "Diamond", "Heart", "Spade"};
+    const auto index = static_cast<std::size_t>(cardSuit);
+    return index < names.size() ? names[index] : std::to_string(index);
+}
+
+Game::BidType CardExtensions::ToBidType(CardSuit suit)
+{
+    return static_cast<Game::BidType>(1u << static_cast<unsigned>(suit));
+}
+
+int CardExtensions::GetValue(const Card& card, Game::BidType contract)
+{
+    if (contract == Game::BidType::Pass)
+    {
+        return 0;
+    }
+    const int trumpSuit = static_cast<int>(std::bit_width(static_cast<unsigned>(contract))) - 1;
+    const auto type = static_cast<int>(card.Type);
+    return static_cast<int>(card.Suit) == trumpSuit ? TrumpValues[type] : NoTrumpValues[type];
+}
+
+int CardExtensions::GetValue(const CardCollection& cards, Game::BidType contract)
+{
+    static constexpr auto trumpByteValues = SuitByteValues(TrumpValues);
+    static constexpr auto plainByteValues = SuitByteValues(NoTrumpValues);
+    if (contract == Game::BidType::Pass)
+    {
+        return 0;
+    }
+    const int trumpSuit = static_cast<int>(std::bit_width(static_cast<unsigned>(contract))) - 1;
+    const auto mask = cards.Mask();
+    int points = 0;
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        const auto byte = (mask >> (suit * 8)) & 0xFFu;
+        points += suit == trumpSuit ? trumpByteValues[byte] : plainByteValues[byte];
+    }
+    return points;
+}
+
+} // namespace Belot::Engine::Cards
