@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -190,6 +191,23 @@ std::filesystem::path AtomicFile::SetAside() const
     }
     FlushFolder(_path.parent_path());
     return aside;
+}
+
+std::optional<std::filesystem::path> AtomicFile::SetAsideUnreadable(std::string_view problem,
+                                                                    std::string_view startingAfresh) const
+{
+    try
+    {
+        auto aside = SetAside();
+        fmt::print(stderr, "{}; it was moved to \"{}\" and {}\n", problem, aside.string(), startingAfresh);
+        return aside;
+    }
+    catch (const AtomicFileError& error)
+    {
+        fmt::print(stderr, "{}; it could not be set aside either ({}), so nothing will be saved over it\n",
+                   problem, error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace Platform

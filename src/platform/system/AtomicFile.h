@@ -40,6 +40,12 @@ public:
     // nothing is lost when it cannot be read. Returns the new path; throws AtomicFileError.
     std::filesystem::path SetAside() const;
 
+    // For a file found unreadable: sets it aside and logs the problem with where the file went and
+    // what starts afresh ("the preferences start empty"). Returns the new path, or nothing when the
+    // file could not be moved either; then nothing may be written over it.
+    std::optional<std::filesystem::path> SetAsideUnreadable(std::string_view problem,
+                                                            std::string_view startingAfresh) const;
+
 private:
     std::filesystem::path _path;
 };

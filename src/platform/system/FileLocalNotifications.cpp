@@ -225,18 +225,8 @@ void FileLocalNotifications::Load()
     {
         problem = fmt::format("The notifications file is unreadable: {}", error.what());
     }
-    try
-    {
-        _setAsidePath = _file.SetAside();
-        LogError(fmt::format("{}; it was moved to \"{}\" and no notification is scheduled", problem,
-                             _setAsidePath->string()));
-    }
-    catch (const AtomicFileError& error)
-    {
-        _mayWrite = false;
-        LogError(fmt::format("{}; it could not be set aside either ({}), so notifications are not saved",
-                             problem, error.what()));
-    }
+    _setAsidePath = _file.SetAsideUnreadable(problem, "no notification is scheduled");
+    _mayWrite = _setAsidePath.has_value();
 }
 
 void FileLocalNotifications::RegisterChannel(const NotificationChannel& channel)

@@ -10,14 +10,6 @@
 namespace Platform
 {
 
-namespace
-{
-void LogError(const std::string& message)
-{
-    fmt::print(stderr, "{}\n", message);
-}
-} // namespace
-
 FilePreferences::FilePreferences(const std::filesystem::path& folder) : _file(folder / FileName)
 {
     std::error_code ignored;
@@ -32,7 +24,7 @@ void FilePreferences::Load()
     {
         if (const auto text = _file.Read())
         {
-            _values = PreferencesFileFormat::Read(*text);
+            _values.Replace(PreferencesFileFormat::Read(*text));
         }
         return;
     }
@@ -44,78 +36,47 @@ void FilePreferences::Load()
     {
         problem = error.what();
     }
-    _values.clear();
-    try
-    {
-        _setAsidePath = _file.SetAside();
-        LogError(fmt::format("{}; it was moved to \"{}\" and the preferences start empty", problem,
-                             _setAsidePath->string()));
-    }
-    catch (const AtomicFileError& error)
-    {
-        _mayWrite = false;
-        LogError(
-            fmt::format("{}; it could not be set aside either ({}), so nothing will be saved in this session",
-                        problem, error.what()));
-    }
-}
-
-bool FilePreferences::HasKey(const std::string& key) const
-{
-    std::lock_guard lock(_mutex);
-    return _values.contains(key);
+    _setAsidePath = _file.SetAsideUnreadable(problem, "the preferences start empty");
+    _mayWrite = _setAsidePath.has_value();
 }
 
 void FilePreferences::DeleteKey(const std::string& key)
 {
-    std::lock_guard lock(_mutex);
-    if (_values.erase(key) == 0 && !_unsaved)
+    std::lock_guard lock(_writeMutex);
+    auto values = _values.Snapshot();
+    if (values.erase(key) == 0 && !_unsaved)
     {
         return;
     }
-    Persist();
-}
-
-template <typename T> T FilePreferences::Get(const std::string& key, const T& defaultValue) const
-{
-    std::lock_guard lock(_mutex);
-    const auto found = _values.find(key);
-    if (found == _values.end())
-    {
-        return defaultValue;
-    }
-    if (const T* value = std::get_if<T>(&found->second))
-    {
-        return *value;
-    }
-    return defaultValue;
+    Persist(std::move(values));
 }
 
 std::string FilePreferences::GetString(const std::string& key, const std::string& defaultValue) const
 {
-    return Get<std::string>(key, defaultValue);
+    return _values.GetString(key, defaultValue);
 }
 
 int FilePreferences::GetInt(const std::string& key, int defaultValue) const
 {
-    return Get<int>(key, defaultValue);
+    return _values.GetInt(key, defaultValue);
 }
 
 double FilePreferences::GetFloat(const std::string& key, double defaultValue) const
 {
-    return Get<double>(key, defaultValue);
+    return _values.GetFloat(key, defaultValue);
 }
 
 void FilePreferences::Set(const std::string& key, PreferenceValue value)
 {
-    std::lock_guard lock(_mutex);
-    const auto found = _values.find(key);
-    if (found != _values.end() && found->second == value && !_unsaved)
+    std::lock_guard lock(_writeMutex);
+    auto values = _values.Snapshot();
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value && !_unsaved)
     {
         return;
     }
-    _values.insert_or_assign(key, std::move(value));
-    Persist();
+    values.insert_or_assign(key, std::move(value));
+    Persist(std::move(values));
 }
 
 void FilePreferences::SetString(const std::string& key, const std::string& value)
@@ -138,28 +99,23 @@ void FilePreferences::SetFloat(const std::string& key, double value)
     Set(key, value);
 }
 
-std::optional<std::filesystem::path> FilePreferences::SetAsidePath() const
-{
-    std::lock_guard lock(_mutex);
-    return _setAsidePath;
-}
-
 std::string FilePreferences::LastWriteError() const
 {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_writeMutex);
     return _lastWriteError;
 }
 
 bool FilePreferences::HasUnsavedChanges() const
 {
-    std::lock_guard lock(_mutex);
+    std::lock_guard lock(_writeMutex);
     return _unsaved;
 }
 
-// Called with the lock held, so that concurrent changes reach the file one after the other and
-// the last file written holds every change.
-void FilePreferences::Persist()
+// Called with the write lock held: the values take effect at once, then go to the file.
+void FilePreferences::Persist(PreferenceMap values)
 {
+    const auto text = PreferencesFileFormat::Write(values);
+    _values.Replace(std::move(values));
     _unsaved = true;
     if (!_mayWrite)
     {
@@ -170,14 +126,14 @@ void FilePreferences::Persist()
     }
     try
     {
-        _file.Write(PreferencesFileFormat::Write(_values));
+        _file.Write(text);
         _unsaved = false;
         _lastWriteError.clear();
     }
     catch (const AtomicFileError& error)
     {
         _lastWriteError = fmt::format("The preferences could not be saved: {}", error.what());
-        LogError(_lastWriteError);
+        fmt::print(stderr, "{}\n", _lastWriteError);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/IPreferences.h"
+#include "platform/system/MemoryPreferences.h"
 #include "platform/system/PreferencesFileFormat.h"
 
 #include <filesystem>
@@ -29,7 +30,7 @@ public:
 
     explicit FilePreferences(const std::filesystem::path& folder);
 
-    bool HasKey(const std::string& key) const override;
+    bool HasKey(const std::string& key) const override { return _values.HasKey(key); }
     void DeleteKey(const std::string& key) override;
 
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const override;
@@ -43,22 +44,24 @@ public:
 
     // Where the file lives, and where an unreadable one was set aside when this store was created.
     const std::filesystem::path& FilePath() const { return _file.Path(); }
-    std::optional<std::filesystem::path> SetAsidePath() const;
+    const std::optional<std::filesystem::path>& SetAsidePath() const { return _setAsidePath; }
 
     // Why the latest write failed; empty once everything is saved.
     std::string LastWriteError() const;
     bool HasUnsavedChanges() const;
 
 private:
-    template <typename T> T Get(const std::string& key, const T& defaultValue) const;
-    void Set(const std::string& key, PreferenceValue value);
     void Load();
-    void Persist();
+    void Set(const std::string& key, PreferenceValue value);
+    void Persist(PreferenceMap values);
 
     AtomicFile _file;
-    mutable std::mutex _mutex;
-    PreferenceMap _values;
+    // The values themselves, which readers use directly.
+    MemoryPreferences _values;
     std::optional<std::filesystem::path> _setAsidePath;
+    // Held through a change and its write, so that changes reach the file one after the other and
+    // the last file written holds every change.
+    mutable std::mutex _writeMutex;
     // False when an unreadable file could not be set aside: writing would destroy it.
     bool _mayWrite = true;
     bool _unsaved = false;
