@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/art/ArtPicture.h"
+
+namespace Platform::Art
+{
+
+// The pictures of the table and its results: the felt, the title, the seats' bubble, dealer chip,
+// ring and turn glow, the table badges and the pieces of the result banners.
+class TableArt
+{
+public:
+    // The felt is drawn at half the scale: it is smooth and the toolkit stretches it to the canvas.
+    static ArtPicture Felt(double scale);
+    static ArtPicture Logo(double scale);
+
+    // Seats.
+    static ArtPicture SpeechBubble(double scale);
+    static ArtPicture DealerMarker(double scale);
+    static ArtPicture SeatRing(double scale);
+    static ArtPicture SeatTurnGlow(double scale);
+
+    // Badges and banners.
+    static ArtPicture TableBadge(int gameIndex, double scale);
+    static ArtPicture BannerSprite(int index, double scale);
+    static ArtPicture BannerStar(double scale);
+};
+
+} // namespace Platform::Art
