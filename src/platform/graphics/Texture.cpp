@@ -1,0 +1,75 @@
+#include "platform/graphics/Texture.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Platform
+{
+
+namespace
+{
+bool IsFullyOpaque(const Image& image)
+{
+    for (const std::uint32_t pixel : image.Pixels)
+    {
+        if ((pixel >> 24) != 0xFF)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::runtime_error TextureError(const char* what)
+{
+    return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image& image)
+{
+    if (image.IsEmpty() || image.Pixels.size() < static_cast<std::size_t>(image.Width) * image.Height)
+    {
+        throw std::runtime_error("Cannot make a texture from an empty or truncated image");
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+    if (!texture)
+    {
+        throw TextureError("Cannot create a texture");
+    }
+    auto result = std::make_shared<Texture>(texture, image.Width, image.Height, IsFullyOpaque(image));
+    if (SDL_UpdateTexture(texture, nullptr, image.Pixels.data(), image.Width * 4) != 0)
+    {
+        throw TextureError("Cannot fill a texture");
+    }
+    result->PrepareBlend(255);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return result;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface)
+{
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture)
+    {
+        throw TextureError("Cannot create a texture from a surface");
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(texture, surface->w, surface->h);
+}
+
+Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque)
+    : _texture(texture), _width(width), _height(height), _opaque(opaque)
+{
+}
+
+void Texture::PrepareBlend(std::uint8_t alpha) const
+{
+    SDL_SetTextureBlendMode(_texture, _opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+Texture::~Texture() { SDL_DestroyTexture(_texture); }
+
+} // namespace Platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/Event.h"
+#include "common/MainThreadDispatcher.h"
+#include "platform/loop/IClock.h"
+#include "platform/loop/Lifetime.h"
+#include "platform/loop/Timers.h"
+#include "platform/system/Lifecycle.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Stage.h"
+#include "platform/window/Input.h"
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace Platform
+{
+
+// What the frame loop drives. The window may be absent (a test of timers alone).
+struct FrameLoopParts
+{
+    IClock& Clock;
+    UI::Stage& Stage;
+    Lifecycle& AppLifecycle;
+    Common::MainThreadDispatcher& Dispatcher;
+    Window* AppWindow = nullptr;
+};
+
+// The main thread's loop. One frame: read the clock, take the window's events (touches, keys,
+// typed text, lifecycle), run the work the game thread posted, the due timers and the tweens,
+// free destroyed nodes, draw if anything changed, run end-of-frame callbacks. Between frames it
+// sleeps until the next event or deadline: an idle table draws nothing and uses no CPU.
+class FrameLoop
+{
+public:
+    static constexpr double FramePeriod = 1.0 / 60.0; // real seconds between frames while animating
+    static constexpr double NoDeadline = std::numeric_limits<double>::infinity();
+
+    explicit FrameLoop(const FrameLoopParts& parts);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // What the views use.
+    Timers& GetTimers() { return _timers; }
+    Tweens& GetTweens() { return _tweens; }
+    const Input& GetInput() const { return _input; }
+    UI::Stage& GetStage() { return _parts.Stage; }
+    const IClock& Clock() const { return _parts.Clock; }
+    Window* AppWindow() const { return _parts.AppWindow; }
+    // The window's canvas placement (identity without a window).
+    CanvasTransform Transform() const;
+
+    // Running: one frame (tests step with it), or frames until Quit().
+    void RunFrame();
+    void Run();
+    // Tells the lifecycle once that the application quits, and ends Run().
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+
+    // Clock seconds until the loop must run again: 0 while something animates or waits for the
+    // next frame, NoDeadline when only an event can change anything.
+    double NextWakeDelay() const;
+    std::uint64_t FrameNumber() const { return _frame; }
+    std::uint64_t FramesDrawn() const { return _framesDrawn; }
+
+    // Raised at the very end of every frame with its number (the widget dump listens).
+    Common::Event<std::uint64_t> FrameEnded;
+
+private:
+    struct WakeSignal
+    {
+        Uint32 EventType = 0;
+        std::atomic<bool> Pending{false};
+    };
+
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    Vec2 ToCanvas(Vec2 windowPoints) const;
+    Vec2 FingerToCanvas(float x, float y) const;
+    void WaitForWork(std::uint64_t frameStartTicks);
+
+    FrameLoopParts _parts;
+    Timers _timers;
+    Tweens _tweens;
+    Input _input;
+    std::shared_ptr<WakeSignal> _wake;
+    bool _eventsStarted = false;
+    bool _quitting = false;
+    bool _redrawRequested = true;
+    std::uint64_t _frame = 0;
+    std::uint64_t _framesDrawn = 0;
+    SDL_FingerID _finger = 0;
+    bool _fingerDown = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/graphics/Affine.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/Rect.h"
+#include "platform/graphics/Texture.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace Platform::UI
+{
+
+// What a node draws with: the renderer, the transform from its local units to output pixels,
+// the opacity it inherits and the clip in force. Axis-aligned pictures go through the renderer's
+// fast copy; rotated or skewed ones become two textured triangles.
+class DrawContext
+{
+public:
+    DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels);
+
+    SDL_Renderer* Renderer() const { return _renderer; }
+    Fonts* GetFonts() const { return _fonts; }
+    const Affine& Transform() const { return _transform; }
+    float Alpha() const { return _alpha; }
+    // Output pixels per canvas unit for the whole canvas, and for this node (with its scales).
+    float CanvasScale() const { return _canvasScale; }
+    float PixelScale() const { return _transform.UniformScale(); }
+
+    // Drawing in the node's local units; colours are multiplied by the inherited opacity.
+    void FillRect(const Rect& local, const Color& color);
+    void DrawTexture(const Texture& texture, const SDL_FRect& source, const Rect& local, const Color& tint);
+    // Triangles in local units with texture coordinates 0..1 (texture may be null for plain colour).
+    void DrawTriangles(const Texture* texture, std::vector<SDL_Vertex> vertices, const Color& tint);
+
+    // Clipping to an axis-aligned rectangle in output pixels (intersected with the current clip).
+    Rect Clip() const { return _clip; }
+    void PushClip(const Rect& pixels);
+    void PopClip();
+
+    // Set by the stage as it walks the tree.
+    void SetNode(const Affine& transform, float alpha);
+
+private:
+    void ApplyClip() const;
+
+    SDL_Renderer* _renderer;
+    Fonts* _fonts;
+    float _canvasScale;
+    Affine _transform;
+    float _alpha = 1.0f;
+    Rect _clip;
+    std::vector<Rect> _clipStack;
+};
+
+} // namespace Platform::UI

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/graphics/CanvasTransform.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/NodeHandle.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Platform::UI
+{
+
+class TextInput;
+
+// The interface tree on the canvas: its root, drawing, the routing of touches and typed text,
+// the focused text input, and the frame's safe point where destroyed nodes are freed. Positions
+// given to it are canvas units (the frame loop converts the window's).
+class Stage
+{
+public:
+    static constexpr float DragThreshold = 12.0f; // units a press moves before it becomes a drag
+    static constexpr Color LetterboxColor = Color::Hex(0x0E3B27);
+
+    explicit Stage(Fonts* fonts = nullptr, Vec2 canvasSize = CanvasTransform::DefaultCanvasSize);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Node& Root() const { return *_root; }
+    Vec2 CanvasSize() const { return _canvasSize; }
+    Fonts* GetFonts() const { return _fonts; }
+
+    // Redrawing happens only after something visible changed.
+    void Invalidate();
+    bool NeedsRedraw() const { return _needsRedraw; }
+    std::uint64_t Revision() const { return _revision; }
+    void Draw(SDL_Renderer* renderer, const CanvasTransform& transform);
+
+    // Touches (one pointer: a mouse or the first finger), the wheel, keys and typed text.
+    void PointerDown(Vec2 position);
+    void PointerMove(Vec2 position);
+    void PointerUp(Vec2 position);
+    void PointerCancel();
+    void Wheel(Vec2 position, float amount);
+    void KeyDown(SDL_Keycode key, std::uint16_t modifiers);
+    void TextEntered(std::string_view text);
+    // The node a tap at this point reaches (null when none catches it).
+    Node* HitTest(Vec2 position) const;
+
+    // The text input that receives typing (null: none, the system keyboard is closed).
+    TextInput* FocusedInput() const;
+    void SetFocus(TextInput* input);
+
+    // The safe point: frees every node destroyed since the last call.
+    void FreeDestroyedNodes();
+    bool HasDestroyedNodes() const { return !_destroyed.empty(); }
+
+    // Walks every node that is drawn, in drawing order, with its canvas transform and the clip
+    // (canvas units) that its scrolling ancestors impose.
+    using Visitor = std::function<void(const Node& node, const Affine& world, const Rect& clip)>;
+    void VisitDrawn(const Visitor& visitor) const;
+
+private:
+    void QueueDestruction(Node& node);
+    void DrawNode(const Node& node, DrawContext& context, const Affine& parentTransform, Vec2 parentSize,
+                  float alpha) const;
+    const Node* HitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 point) const;
+    void VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip, float alpha,
+                   const Visitor& visitor) const;
+    Node* DragTargetFor(Node* node) const;
+    bool IsLiveHere(const Node* node) const;
+
+    Fonts* _fonts;
+    Vec2 _canvasSize;
+    std::unique_ptr<Node> _root;
+    bool _needsRedraw = true;
+    std::uint64_t _revision = 0;
+    std::vector<NodeHandle<Node>> _destroyed;
+
+    // The pointer's state between a press and its release.
+    bool _pointerDown = false;
+    bool _dragging = false;
+    Vec2 _pressPosition;
+    Vec2 _lastPosition;
+    NodeHandle<Node> _pressed;
+    NodeHandle<Node> _dragTarget;
+    NodeHandle<TextInput> _focused;
+
+    friend class Node;
+};
+
+} // namespace Platform::UI

@@ -1,0 +1,88 @@
+#include "platform/window/Window.h"
+
+#include "platform/graphics/SurfacePtr.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace Platform
+{
+
+namespace
+{
+std::runtime_error SdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+} // namespace
+
+Window::Window(const WindowOptions& options)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        throw SdlError("Cannot start the video system");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Mode == WindowMode::Fullscreen)
+    {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    flags |= options.Mode == WindowMode::Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                               options.Height, flags);
+    if (!_window)
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw SdlError("Cannot open the window");
+    }
+    SDL_SetWindowMinimumSize(_window, 480, 270);
+    if (options.Renderer == RendererChoice::Automatic)
+    {
+        _renderer = SDL_CreateRenderer(_window, -1, options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    }
+    if (!_renderer)
+    {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer)
+    {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw SdlError("Cannot create a renderer");
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    UpdateTransform();
+}
+
+Window::~Window()
+{
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::UpdateTransform()
+{
+    int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSize(_window, &pointWidth, &pointHeight);
+    _transform = CanvasTransform::Fit({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)},
+                                      {static_cast<float>(pointWidth), static_cast<float>(pointHeight)});
+}
+
+void Window::SaveScreenshot(const std::string& path) const
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+    {
+        throw SdlError("Cannot read the window's pixels");
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    {
+        throw std::runtime_error("Cannot save " + path + ": " + IMG_GetError());
+    }
+}
+
+} // namespace Platform
