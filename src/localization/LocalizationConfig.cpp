@@ -12,12 +12,6 @@ namespace Localization
 namespace
 {
 
-std::string Describe(const TextAsset& asset)
-{
-    return asset.Source.empty() ? fmt::format("\"{}\"", asset.Name)
-                                : fmt::format("\"{}\" ({})", asset.Name, asset.Source);
-}
-
 void ReadString(const nlohmann::json& object, const char* member, std::string& field, const TextAsset& asset)
 {
     const auto found = object.find(member);
@@ -28,7 +22,7 @@ void ReadString(const nlohmann::json& object, const char* member, std::string& f
     if (!found->is_string())
     {
         throw LocalizationError(
-            fmt::format("Localization configuration {}: member \"{}\" must be a string", Describe(asset), member));
+            fmt::format("Localization configuration {}: member \"{}\" must be a string", asset.Describe(), member));
     }
     field = found->get<std::string>();
 }
@@ -57,7 +51,7 @@ LocalizationResourceLocation ReadLocation(const nlohmann::json& value, const Tex
     }
     throw LocalizationError(fmt::format(
         "Localization configuration {}: resourceLocation must be 0 (CatalogAssets) or 1 (ResourcesFolder), not {}",
-        Describe(asset), value.dump()));
+        asset.Describe(), value.dump()));
 }
 
 } // namespace
@@ -67,7 +61,7 @@ LocalizationConfig LocalizationConfig::FromJson(const TextAsset& asset)
     const auto json = nlohmann::json::parse(asset.Text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
-        throw LocalizationError(fmt::format("Localization configuration {} is not a JSON object", Describe(asset)));
+        throw LocalizationError(fmt::format("Localization configuration {} is not a JSON object", asset.Describe()));
     }
     LocalizationConfig config;
     ReadString(json, "localizationPath", config.localizationPath, asset);
@@ -85,7 +79,7 @@ LocalizationConfig LocalizationConfig::FromJson(const TextAsset& asset)
     }
     catch (const LocalizationError& error)
     {
-        throw LocalizationError(fmt::format("Localization configuration {}: {}", Describe(asset), error.what()));
+        throw LocalizationError(fmt::format("Localization configuration {}: {}", asset.Describe(), error.what()));
     }
     return config;
 }

@@ -108,12 +108,6 @@ private:
     bool _finished = false;
 };
 
-std::string Describe(const TextAsset& asset)
-{
-    return asset.Source.empty() ? fmt::format("\"{}\"", asset.Name)
-                                : fmt::format("\"{}\" ({})", asset.Name, asset.Source);
-}
-
 } // namespace
 
 LocalizationTable LocalizationTable::Parse(const TextAsset& asset)
@@ -129,13 +123,13 @@ LocalizationTable LocalizationTable::Parse(const TextAsset& asset)
     catch (const std::exception& error)
     {
         throw LocalizationError(
-            fmt::format("Localization table {} could not be read: {}", Describe(asset), error.what()));
+            fmt::format("Localization table {} could not be read: {}", asset.Describe(), error.what()));
     }
     if (!accepted)
     {
         const auto& problem = reader.Problem().empty() ? std::string("invalid JSON") : reader.Problem();
         throw LocalizationError(
-            fmt::format("Localization table {} is not a JSON object of strings: {}", Describe(asset), problem));
+            fmt::format("Localization table {} is not a JSON object of strings: {}", asset.Describe(), problem));
     }
     return table;
 }

@@ -12,6 +12,9 @@ struct TextAsset
     std::string Name;
     std::string Source;
     std::string Text;
+
+    // How error messages name the asset: "Localization(French)" (/path/Localization(French).json).
+    std::string Describe() const { return Source.empty() ? "\"" + Name + "\"" : "\"" + Name + "\" (" + Source + ")"; }
 };
 
 } // namespace Localization
