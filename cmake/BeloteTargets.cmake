@@ -44,11 +44,11 @@ function(belote_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 endfunction()
 
-# belote_test(NAME name DIRS dir... LINKS target... [LABELS label...] [ENVIRONMENT var=value...])
+# belote_test(NAME name DIRS dir... LINKS target... [LABELS label])
 # A GoogleTest executable over the .cpp files of DIRS (relative to tests/, recursive), registered
 # test by test with CTest. Nothing is created while the folders hold no test yet.
 function(belote_test)
-  cmake_parse_arguments(ARG "" "NAME" "DIRS;LINKS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DIRS;LINKS;LABELS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -65,10 +65,16 @@ function(belote_test)
     BELOTE_ASSET_DIR="${BELOTE_ASSET_BUILD_DIR}"
     BELOTE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   belote_warnings(${ARG_NAME})
-  set(labels ${ARG_LABELS})
-  list(APPEND labels "${ARG_NAME}")
+  # One label per executable: this CMake's test discovery cannot carry a list-valued property.
+  # The threaded executables are labelled "threaded" (the ThreadSanitizer run selects them);
+  # the others by their own name. The headless SDL drivers are set by the test presets.
+  if(ARG_LABELS)
+    list(GET ARG_LABELS 0 label)
+  else()
+    set(label "${ARG_NAME}")
+  endif()
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${ARG_ENVIRONMENT}")
+    PROPERTIES LABELS "${label}")
 endfunction()
