@@ -12,8 +12,7 @@ namespace Localization
 // loaded by the derived class and cached when it arrives. Two requests for a key that is still
 // loading both load it; the first result to arrive is kept and both callers receive that one.
 // Failures are not cached, so a later request tries again. Main thread only.
-template <typename TKey, typename TValue>
-class BaseResourceProvider : public IResourceProvider<TKey, TValue>
+template <typename TKey, typename TValue> class BaseResourceProvider : public IResourceProvider<TKey, TValue>
 {
 public:
     using typename IResourceProvider<TKey, TValue>::OnLoaded;
@@ -32,7 +31,8 @@ public:
         std::weak_ptr<Cache> weakCache = _cache;
         LoadResourceByKey(
             key,
-            [weakCache, key, onLoaded = std::move(onLoaded)](const TValue& value) {
+            [weakCache, key, onLoaded = std::move(onLoaded)](const TValue& value)
+            {
                 const auto cache = weakCache.lock();
                 if (!cache)
                 {
@@ -41,7 +41,8 @@ public:
                 const auto [kept, inserted] = cache->try_emplace(key, value);
                 onLoaded(kept->second);
             },
-            [weakCache, onFailed = std::move(onFailed)](const std::string& message) {
+            [weakCache, onFailed = std::move(onFailed)](const std::string& message)
+            {
                 if (weakCache.lock())
                 {
                     onFailed(message);

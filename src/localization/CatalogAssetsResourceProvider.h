@@ -52,36 +52,40 @@ protected:
     {
         ForgetFinishedWorkers();
         auto finished = std::make_shared<std::atomic<bool>>(false);
-        std::jthread thread([load = _load, post = _postToMainThread, key, deliver = std::move(deliver),
-                             onFailed = std::move(onFailed), finished]() mutable {
-            std::shared_ptr<const TValue> value;
-            std::string message;
-            try
+        std::jthread thread(
+            [load = _load, post = _postToMainThread, key, deliver = std::move(deliver),
+             onFailed = std::move(onFailed), finished]() mutable
             {
-                value = std::make_shared<const TValue>(load(key));
-            }
-            catch (const std::exception& error)
-            {
-                message = error.what();
-            }
-            catch (...)
-            {
-                message = "Asset load failed with an unknown error";
-            }
-            // The callbacks move along with the result, so that they live and die on the main thread.
-            post([deliver = std::move(deliver), onFailed = std::move(onFailed), value = std::move(value),
-                  message = std::move(message)] {
-                if (value)
+                std::shared_ptr<const TValue> value;
+                std::string message;
+                try
                 {
-                    deliver(*value);
+                    value = std::make_shared<const TValue>(load(key));
                 }
-                else
+                catch (const std::exception& error)
                 {
-                    onFailed(message);
+                    message = error.what();
                 }
+                catch (...)
+                {
+                    message = "Asset load failed with an unknown error";
+                }
+                // The callbacks move along with the result, so that they live and die on the main thread.
+                post(
+                    [deliver = std::move(deliver), onFailed = std::move(onFailed), value = std::move(value),
+                     message = std::move(message)]
+                    {
+                        if (value)
+                        {
+                            deliver(*value);
+                        }
+                        else
+                        {
+                            onFailed(message);
+                        }
+                    });
+                finished->store(true);
             });
-            finished->store(true);
-        });
         _workers.push_back(Worker{std::move(thread), std::move(finished)});
     }
 

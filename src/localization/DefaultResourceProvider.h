@@ -27,8 +27,7 @@ public:
     {
     }
 
-    explicit DefaultResourceProvider(ResourceFolder folder)
-        requires std::same_as<TValue, TextAsset>
+    explicit DefaultResourceProvider(ResourceFolder folder) requires std::same_as<TValue, TextAsset>
         : _folder(std::move(folder)), _decode([](const TextAsset& asset) { return asset; })
     {
     }

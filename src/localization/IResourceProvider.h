@@ -7,8 +7,7 @@ namespace Localization
 {
 
 // A source of resources by key: texts by resource name, sprites by atlas address.
-template <typename TKey, typename TValue>
-class IResourceProvider
+template <typename TKey, typename TValue> class IResourceProvider
 {
 public:
     using OnLoaded = std::function<void(const TValue&)>;

@@ -21,8 +21,8 @@ void ReadString(const nlohmann::json& object, const char* member, std::string& f
     }
     if (!found->is_string())
     {
-        throw LocalizationError(
-            fmt::format("Localization configuration {}: member \"{}\" must be a string", asset.Describe(), member));
+        throw LocalizationError(fmt::format("Localization configuration {}: member \"{}\" must be a string",
+                                            asset.Describe(), member));
     }
     field = found->get<std::string>();
 }
@@ -49,9 +49,9 @@ LocalizationResourceLocation ReadLocation(const nlohmann::json& value, const Tex
             return LocalizationResourceLocation::ResourcesFolder;
         }
     }
-    throw LocalizationError(fmt::format(
-        "Localization configuration {}: resourceLocation must be 0 (CatalogAssets) or 1 (ResourcesFolder), not {}",
-        asset.Describe(), value.dump()));
+    throw LocalizationError(fmt::format("Localization configuration {}: resourceLocation must be 0 "
+                                        "(CatalogAssets) or 1 (ResourcesFolder), not {}",
+                                        asset.Describe(), value.dump()));
 }
 
 } // namespace
@@ -61,7 +61,8 @@ LocalizationConfig LocalizationConfig::FromJson(const TextAsset& asset)
     const auto json = nlohmann::json::parse(asset.Text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
-        throw LocalizationError(fmt::format("Localization configuration {} is not a JSON object", asset.Describe()));
+        throw LocalizationError(
+            fmt::format("Localization configuration {} is not a JSON object", asset.Describe()));
     }
     LocalizationConfig config;
     ReadString(json, "localizationPath", config.localizationPath, asset);
@@ -79,7 +80,8 @@ LocalizationConfig LocalizationConfig::FromJson(const TextAsset& asset)
     }
     catch (const LocalizationError& error)
     {
-        throw LocalizationError(fmt::format("Localization configuration {}: {}", asset.Describe(), error.what()));
+        throw LocalizationError(
+            fmt::format("Localization configuration {}: {}", asset.Describe(), error.what()));
     }
     return config;
 }
@@ -92,9 +94,8 @@ std::string LocalizationConfig::TextTableName(LocalizationLanguage language) con
     }
     catch (const fmt::format_error& error)
     {
-        throw LocalizationError(
-            fmt::format("localizationPath \"{}\" is not a valid table name pattern ({})", localizationPath,
-                        error.what()));
+        throw LocalizationError(fmt::format("localizationPath \"{}\" is not a valid table name pattern ({})",
+                                            localizationPath, error.what()));
     }
 }
 

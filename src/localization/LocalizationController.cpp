@@ -15,7 +15,8 @@ LocalizationController::LocalizationController(LocalizationProviders providers)
 {
     if (!_builtInResources || !_textsProvider)
     {
-        throw std::invalid_argument("LocalizationController needs a built-in resources provider and a text provider");
+        throw std::invalid_argument(
+            "LocalizationController needs a built-in resources provider and a text provider");
     }
 }
 
@@ -25,7 +26,8 @@ void LocalizationController::Initialize()
     std::weak_ptr<bool> alive = _alive;
     _builtInResources->GetResourceByKey(
         LocalizationConfig::CONFIG_PATH,
-        [this, alive, pending](const TextAsset& asset) {
+        [this, alive, pending](const TextAsset& asset)
+        {
             if (!alive.lock())
             {
                 return;
@@ -41,7 +43,8 @@ void LocalizationController::Initialize()
             }
             RequestTable(LocalizationLanguage::English, LanguageChange::Keep, pending);
         },
-        [this, alive, pending](const std::string& message) {
+        [this, alive, pending](const std::string& message)
+        {
             if (alive.lock())
             {
                 Report(*pending, message);
@@ -65,11 +68,13 @@ void LocalizationController::GetLocalizedSpriteByKey(const std::string& key, OnS
     const auto spriteName = GetLocalizedTextByKey(key);
     if (!_spritesProvider)
     {
-        throw std::logic_error(fmt::format("No sprite provider is installed for the localized picture {}", key));
+        throw std::logic_error(
+            fmt::format("No sprite provider is installed for the localized picture {}", key));
     }
     std::weak_ptr<bool> alive = _alive;
     _spritesProvider->GetResourceByKey(_config.SpriteAddress(spriteName), std::move(onSpriteLoaded),
-                                       [this, alive](const std::string& message) {
+                                       [this, alive](const std::string& message)
+                                       {
                                            if (alive.lock())
                                            {
                                                LoadFailed.Raise(message);
@@ -102,13 +107,15 @@ void LocalizationController::RequestTable(LocalizationLanguage language, Languag
     std::weak_ptr<bool> alive = _alive;
     _textsProvider->GetResourceByKey(
         tableName,
-        [this, alive, request, language, change, pending](const TextAsset& asset) {
+        [this, alive, request, language, change, pending](const TextAsset& asset)
+        {
             if (alive.lock() && request == _latestTableRequest)
             {
                 ApplyTable(asset, language, change, pending);
             }
         },
-        [this, alive, request, pending](const std::string& message) {
+        [this, alive, request, pending](const std::string& message)
+        {
             if (alive.lock() && request == _latestTableRequest)
             {
                 Report(*pending, message);
@@ -116,8 +123,8 @@ void LocalizationController::RequestTable(LocalizationLanguage language, Languag
         });
 }
 
-void LocalizationController::ApplyTable(const TextAsset& asset, LocalizationLanguage language, LanguageChange change,
-                                        const std::shared_ptr<PendingLoad>& pending)
+void LocalizationController::ApplyTable(const TextAsset& asset, LocalizationLanguage language,
+                                        LanguageChange change, const std::shared_ptr<PendingLoad>& pending)
 {
     try
     {

@@ -22,7 +22,8 @@ struct LocalizationProviders
 {
     std::shared_ptr<ITextResourceProvider> BuiltInResources; // the configuration asset
     std::shared_ptr<ITextResourceProvider> Texts;            // the text tables ("locTextProvider")
-    std::shared_ptr<ISpriteResourceProvider> Sprites;        // localized pictures ("locSpriteProvider"); may be empty
+    std::shared_ptr<ISpriteResourceProvider>
+        Sprites; // localized pictures ("locSpriteProvider"); may be empty
 };
 
 // Loads the current language's text table and answers key lookups for every view. A table that
@@ -42,7 +43,10 @@ public:
     void Initialize();
 
     // ILocalizationProvider.
-    const Common::IReadOnlyReactiveProperty<LocalizationLanguage>& Language() const override { return _language; }
+    const Common::IReadOnlyReactiveProperty<LocalizationLanguage>& Language() const override
+    {
+        return _language;
+    }
     std::string GetLocalizedTextByKey(const std::string& key) const override;
     void GetLocalizedSpriteByKey(const std::string& key, OnSpriteLoaded onSpriteLoaded) override;
     // Throws LocalizationError when the table fails while this call runs (built-in resources);
@@ -75,7 +79,8 @@ private:
         Publish,
     };
 
-    void RequestTable(LocalizationLanguage language, LanguageChange change, const std::shared_ptr<PendingLoad>& pending);
+    void RequestTable(LocalizationLanguage language, LanguageChange change,
+                      const std::shared_ptr<PendingLoad>& pending);
     void ApplyTable(const TextAsset& asset, LocalizationLanguage language, LanguageChange change,
                     const std::shared_ptr<PendingLoad>& pending);
     void Report(PendingLoad& pending, const std::string& message);

@@ -26,7 +26,8 @@ LocalizationProviders LocalizationInstaller::MakeProviders(const LocalizationIns
     case LocalizationResourceLocation::CatalogAssets:
         if (!settings.PostToMainThread)
         {
-            throw std::invalid_argument("Loading localization assets by address needs a way to reach the main thread");
+            throw std::invalid_argument(
+                "Loading localization assets by address needs a way to reach the main thread");
         }
         providers.Texts = std::make_shared<CatalogAssetsResourceProvider<std::string, TextAsset>>(
             [resources](const std::string& address) { return resources.ReadText(address); },
@@ -46,7 +47,8 @@ LocalizationProviders LocalizationInstaller::MakeProviders(const LocalizationIns
     return providers;
 }
 
-std::shared_ptr<LocalizationController> LocalizationInstaller::Install(const LocalizationInstallSettings& settings)
+std::shared_ptr<LocalizationController>
+LocalizationInstaller::Install(const LocalizationInstallSettings& settings)
 {
     auto controller = std::make_shared<LocalizationController>(MakeProviders(settings));
     controller->Initialize();

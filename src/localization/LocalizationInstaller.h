@@ -22,7 +22,8 @@ struct LocalizationInstallSettings
     std::function<void(std::function<void()>)> PostToMainThread;
     // The sprite side lives in the SDL layer: makes the sprite provider of a location, given the
     // atlas name ("LocalizationAtlas"). May be empty where no localized picture is shown.
-    std::function<std::shared_ptr<ISpriteResourceProvider>(LocalizationResourceLocation, const std::string& atlasName)>
+    std::function<std::shared_ptr<ISpriteResourceProvider>(LocalizationResourceLocation,
+                                                           const std::string& atlasName)>
         MakeSpriteProvider;
 };
 

@@ -92,7 +92,8 @@ inline constexpr const char* SettingsExit = "settings-exit";
 inline constexpr const char* SettingsDeclarationsInfoTitle = "settings-declarations-info-title";
 inline constexpr const char* SettingsDeclarationsInfoText = "settings-declarations-info-text";
 
-// Language names for the settings popup's language label: each language in its own words, the same in every table.
+// Language names for the settings popup's language label: each language in its own words, the same in every
+// table.
 inline constexpr const char* LanguageNameEnglish = "language-name-english";
 inline constexpr const char* LanguageNameFrench = "language-name-french";
 inline constexpr const char* LanguageNameGerman = "language-name-german";
@@ -135,7 +136,8 @@ inline constexpr const char* BiddingSecondTurnMessage = "bidding-second-turn-mes
 inline constexpr const char* BiddingTake = "bidding-take";
 inline constexpr const char* BiddingPass = "bidding-pass";
 
-// Score panels: the teams, the game points (/ target is written by the code), the round points, the last trick.
+// Score panels: the teams, the game points (/ target is written by the code), the round points, the last
+// trick.
 inline constexpr const char* ScoreUs = "score-us";
 inline constexpr const char* ScoreThem = "score-them";
 inline constexpr const char* GamePointsTitle = "game-points-title";

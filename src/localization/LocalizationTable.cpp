@@ -76,7 +76,8 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) override
     {
         if (_problem.empty())
         {
@@ -128,8 +129,8 @@ LocalizationTable LocalizationTable::Parse(const TextAsset& asset)
     if (!accepted)
     {
         const auto& problem = reader.Problem().empty() ? std::string("invalid JSON") : reader.Problem();
-        throw LocalizationError(
-            fmt::format("Localization table {} is not a JSON object of strings: {}", asset.Describe(), problem));
+        throw LocalizationError(fmt::format("Localization table {} is not a JSON object of strings: {}",
+                                            asset.Describe(), problem));
     }
     return table;
 }

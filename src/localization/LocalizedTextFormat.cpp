@@ -27,7 +27,8 @@ std::optional<std::string> LocalizedTextFormat::Compose(const std::string& text,
     return Format(text, parameters);
 }
 
-std::string LocalizedTextFormat::Format(const std::string& text, const std::vector<LocalizedTextParameter>& parameters)
+std::string LocalizedTextFormat::Format(const std::string& text,
+                                        const std::vector<LocalizedTextParameter>& parameters)
 {
     fmt::dynamic_format_arg_store<fmt::format_context> arguments;
     for (const auto& parameter : parameters)

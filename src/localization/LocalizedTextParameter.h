@@ -20,14 +20,11 @@ public:
     {
     }
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    LocalizedTextParameter(T number) : _value(static_cast<unsigned long long>(number))
+    requires(!std::same_as<T, bool>) LocalizedTextParameter(T number)
+        : _value(static_cast<unsigned long long>(number))
     {
     }
-    template <std::floating_point T>
-    LocalizedTextParameter(T number) : _value(static_cast<double>(number))
-    {
-    }
+    template <std::floating_point T> LocalizedTextParameter(T number) : _value(static_cast<double>(number)) {}
     LocalizedTextParameter(std::string text) : _value(std::move(text)) {}
     LocalizedTextParameter(std::string_view text) : _value(std::string(text)) {}
     LocalizedTextParameter(const char* text) : _value(std::string(text)) {}

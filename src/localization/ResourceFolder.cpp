@@ -54,12 +54,13 @@ TextAsset ResourceFolder::ReadText(std::string_view name) const
     const auto size = std::filesystem::file_size(path, error);
     if (error)
     {
-        throw LocalizationError(
-            fmt::format("Resource \"{}\" not found: cannot read {} ({})", name, path.string(), error.message()));
+        throw LocalizationError(fmt::format("Resource \"{}\" not found: cannot read {} ({})", name,
+                                            path.string(), error.message()));
     }
     if (size > MaxTextBytes)
     {
-        throw LocalizationError(fmt::format("Resource \"{}\" in {} is too large ({} bytes)", name, path.string(), size));
+        throw LocalizationError(
+            fmt::format("Resource \"{}\" in {} is too large ({} bytes)", name, path.string(), size));
     }
     std::ifstream file(path, std::ios::binary);
     if (!file)

@@ -14,7 +14,10 @@ struct TextAsset
     std::string Text;
 
     // How error messages name the asset: "Localization(French)" (/path/Localization(French).json).
-    std::string Describe() const { return Source.empty() ? "\"" + Name + "\"" : "\"" + Name + "\" (" + Source + ")"; }
+    std::string Describe() const
+    {
+        return Source.empty() ? "\"" + Name + "\"" : "\"" + Name + "\" (" + Source + ")";
+    }
 };
 
 } // namespace Localization

@@ -31,21 +31,24 @@ TEST(LocalizationConfig, TableNamesAreThePathWithTheLanguageName)
 
 TEST(LocalizationConfig, MembersTheAssetLeavesOutKeepTheirDefaults)
 {
-    const auto config = Read(R"({"spriteAtlasAddress": "Flags", "resourceLocation": "CatalogAssets", "other": 3})");
+    const auto config =
+        Read(R"({"spriteAtlasAddress": "Flags", "resourceLocation": "CatalogAssets", "other": 3})");
 
     EXPECT_EQ(config.spriteAtlasAddress, "Flags");
     EXPECT_EQ(config.resourceLocation, LocalizationResourceLocation::CatalogAssets);
     EXPECT_EQ(config.localizationPath, "Localization({0})");
     EXPECT_EQ(config.spriteLocalizationPrefix, "_s_l_");
     EXPECT_EQ(config._localizedSpriteAddress, "{0}[{1}]");
-    EXPECT_EQ(Read(R"({"resourceLocation": 0})").resourceLocation, LocalizationResourceLocation::CatalogAssets);
+    EXPECT_EQ(Read(R"({"resourceLocation": 0})").resourceLocation,
+              LocalizationResourceLocation::CatalogAssets);
 }
 
 TEST(LocalizationConfig, AMalformedAssetIsAClearErrorNamingIt)
 {
-    for (const char* text : {"", "[]", R"({"localizationPath": 5})", R"({"resourceLocation": 2})",
-                             R"({"resourceLocation": "Cloud"})", R"json({"localizationPath": "Localization({1})"})json",
-                             R"json({"localizationPath": "Localization({0"})json"})
+    for (const char* text :
+         {"", "[]", R"({"localizationPath": 5})", R"({"resourceLocation": 2})",
+          R"({"resourceLocation": "Cloud"})", R"json({"localizationPath": "Localization({1})"})json",
+          R"json({"localizationPath": "Localization({0"})json"})
     {
         try
         {

@@ -15,7 +15,8 @@ using LocalizationTests::RecordingSpriteProvider;
 namespace
 {
 
-const char* const EnglishTable = R"({"at-table-pass": "Pass", "flag": "flag_en", "nickname-length-hint": "Up to {0} characters"})";
+const char* const EnglishTable =
+    R"({"at-table-pass": "Pass", "flag": "flag_en", "nickname-length-hint": "Up to {0} characters"})";
 const char* const GermanTable = R"({"at-table-pass": "Passe", "flag": "flag_de"})";
 
 // A controller over tables held in memory, started.
@@ -35,8 +36,8 @@ struct ControllerFixture : testing::Test
         texts->Texts["Localization(Deutsch)"] = GermanTable;
         controller = std::make_unique<LocalizationController>(LocalizationProviders{builtIn, texts, sprites});
         controller->Initialize();
-        languageSubscription =
-            controller->Language().Subscribe([this](const LocalizationLanguage& language) { published.push_back(language); });
+        languageSubscription = controller->Language().Subscribe([this](const LocalizationLanguage& language)
+                                                                { published.push_back(language); });
     }
 
     std::string MissingKeyMessage(const std::string& key) const
@@ -67,18 +68,21 @@ TEST_F(ControllerFixture, StartsInEnglishWithTheEnglishTable)
 TEST_F(ControllerFixture, SettingDeutschLoadsItsTableBeforePublishingTheLanguage)
 {
     std::string seenAtPublication;
-    auto subscription = controller->Language().Subscribe([&](const LocalizationLanguage& language) {
-        if (language == LocalizationLanguage::Deutsch)
+    auto subscription = controller->Language().Subscribe(
+        [&](const LocalizationLanguage& language)
         {
-            seenAtPublication = controller->GetLocalizedTextByKey("at-table-pass");
-        }
-    });
+            if (language == LocalizationLanguage::Deutsch)
+            {
+                seenAtPublication = controller->GetLocalizedTextByKey("at-table-pass");
+            }
+        });
 
     controller->SetLocalizationLanguage(LocalizationLanguage::Deutsch);
 
     EXPECT_EQ(texts->Requested.back(), "Localization(Deutsch)");
     EXPECT_EQ(seenAtPublication, "Passe");
-    EXPECT_EQ(published, (std::vector<LocalizationLanguage>{LocalizationLanguage::English, LocalizationLanguage::Deutsch}));
+    EXPECT_EQ(published, (std::vector<LocalizationLanguage>{LocalizationLanguage::English,
+                                                            LocalizationLanguage::Deutsch}));
 }
 
 TEST_F(ControllerFixture, AnUnknownKeyNamesTheKeyAndTheCurrentLanguage)
@@ -157,7 +161,8 @@ TEST(LocalizationController, AMissingOrCorruptConfigurationFailsTheStartNamingIt
         }
         catch (const LocalizationError& error)
         {
-            EXPECT_NE(std::string(error.what()).find("LocalizationConfig"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("LocalizationConfig"), std::string::npos)
+                << error.what();
         }
     }
 }
@@ -178,8 +183,8 @@ struct DeferredControllerFixture : testing::Test
     {
         builtIn->Texts["LocalizationConfig"] = "{}";
         controller = std::make_unique<LocalizationController>(LocalizationProviders{builtIn, texts, nullptr});
-        failureSubscription =
-            controller->LoadFailed.Subscribe([this](const std::string& message) { failures.push_back(message); });
+        failureSubscription = controller->LoadFailed.Subscribe([this](const std::string& message)
+                                                               { failures.push_back(message); });
         controller->Initialize();
         texts->Deliver(0, EnglishTable);
     }

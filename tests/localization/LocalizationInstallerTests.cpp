@@ -27,7 +27,8 @@ TEST(LocalizationInstaller, TheBuiltInResourcesGiveAControllerWithTheShippedTabl
     settings.AssetFolder = ShippedAssets();
     LocalizationResourceLocation spriteLocation = LocalizationResourceLocation::CatalogAssets;
     std::string atlasName;
-    settings.MakeSpriteProvider = [&](LocalizationResourceLocation location, const std::string& atlas) {
+    settings.MakeSpriteProvider = [&](LocalizationResourceLocation location, const std::string& atlas)
+    {
         spriteLocation = location;
         atlasName = atlas;
         return std::make_shared<RecordingSpriteProvider>();
@@ -49,11 +50,15 @@ TEST(LocalizationInstaller, LoadingByAddressDeliversTheTablesThroughTheMainLoop)
     LocalizationInstallSettings settings;
     settings.location = LocalizationResourceLocation::CatalogAssets;
     settings.AssetFolder = ShippedAssets();
-    settings.PostToMainThread = [&](std::function<void()> work) { dispatcher.Post(std::move(work)); };
+    settings.PostToMainThread = [&](std::function<void()> work)
+    {
+        dispatcher.Post(std::move(work));
+    };
 
     const auto controller = LocalizationInstaller::Install(settings);
     controller->SetLocalizationLanguage(LocalizationLanguage::Spain);
-    for (int round = 0; round < 2000 && controller->Language().Value() != LocalizationLanguage::Spain; ++round)
+    for (int round = 0; round < 2000 && controller->Language().Value() != LocalizationLanguage::Spain;
+         ++round)
     {
         if (dispatcher.Drain() == 0)
         {

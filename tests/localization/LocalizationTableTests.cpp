@@ -13,14 +13,15 @@ namespace
 {
 TextAsset Asset(std::string text)
 {
-    return TextAsset{"Localization(French)", "/assets/localization/Localization(French).json", std::move(text)};
+    return TextAsset{"Localization(French)", "/assets/localization/Localization(French).json",
+                     std::move(text)};
 }
 } // namespace
 
 TEST(LocalizationTable, ReadsAnObjectOfStringsWithPlaceholdersAndAccents)
 {
-    const auto table = LocalizationTable::Parse(
-        Asset(R"({"card-types-hearts": "Cœur", "nickname-length-hint": "{0} caractères", "final-score-lose-they ": "Ils ont perdu"})"));
+    const auto table = LocalizationTable::Parse(Asset(
+        R"({"card-types-hearts": "Cœur", "nickname-length-hint": "{0} caractères", "final-score-lose-they ": "Ils ont perdu"})"));
 
     EXPECT_EQ(table.Size(), 3u);
     EXPECT_EQ(*table.Find("card-types-hearts"), "Cœur");

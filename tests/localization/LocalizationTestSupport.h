@@ -36,7 +36,8 @@ public:
 };
 
 // Text assets that arrive only when the test says so, as a load by address would.
-class DeferredTextProvider final : public Localization::IResourceProvider<std::string, Localization::TextAsset>
+class DeferredTextProvider final
+    : public Localization::IResourceProvider<std::string, Localization::TextAsset>
 {
 public:
     struct Request

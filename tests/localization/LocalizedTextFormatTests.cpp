@@ -23,9 +23,11 @@ TEST(LocalizedTextFormat, ATextWithoutBracesShowsAsItIsWhateverTheParameters)
 
 TEST(LocalizedTextFormat, ParametersOfEveryKindTakeTheirPlacesByNumber)
 {
-    const std::vector<LocalizedTextParameter> parameters{std::string("Anna"), 1001, 2.5, std::size_t{3}, "Bruno"};
+    const std::vector<LocalizedTextParameter> parameters{std::string("Anna"), 1001, 2.5, std::size_t{3},
+                                                         "Bruno"};
 
-    EXPECT_EQ(LocalizedTextFormat::Format("{1} {0} {2} {3} {4} {0}", parameters), "1001 Anna 2.5 3 Bruno Anna");
+    EXPECT_EQ(LocalizedTextFormat::Format("{1} {0} {2} {3} {4} {0}", parameters),
+              "1001 Anna 2.5 3 Bruno Anna");
     EXPECT_EQ(LocalizedTextFormat::Format("{{literal}} {0}", {9}), "{literal} 9");
 }
 

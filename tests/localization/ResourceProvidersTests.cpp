@@ -44,10 +44,12 @@ TEST(BaseResourceProvider, ACachedResourceIsHandedOverAtOnceWithoutLoadingAgain)
 {
     HandLoadedProvider provider;
     std::vector<std::string> received;
-    provider.GetResourceByKey("a", [&](const std::string& value) { received.push_back(value); }, [](auto&) {});
+    provider.GetResourceByKey(
+        "a", [&](const std::string& value) { received.push_back(value); }, [](auto&) {});
     provider.Loads.at(0).second("first");
 
-    provider.GetResourceByKey("a", [&](const std::string& value) { received.push_back(value); }, [](auto&) {});
+    provider.GetResourceByKey(
+        "a", [&](const std::string& value) { received.push_back(value); }, [](auto&) {});
 
     EXPECT_EQ(received, (std::vector<std::string>{"first", "first"}));
     EXPECT_EQ(provider.Loads.size(), 1u);
@@ -58,7 +60,10 @@ TEST(BaseResourceProvider, TwoLoadsOfOneKeyKeepTheFirstResultAndHandItToBoth)
 {
     HandLoadedProvider provider;
     std::vector<std::string> received;
-    auto collect = [&](const std::string& value) { received.push_back(value); };
+    auto collect = [&](const std::string& value)
+    {
+        received.push_back(value);
+    };
     provider.GetResourceByKey("a", collect, [](auto&) {});
     provider.GetResourceByKey("a", collect, [](auto&) {});
 
@@ -72,10 +77,12 @@ TEST(BaseResourceProvider, AFailureIsNotCachedSoTheNextRequestLoadsAgain)
 {
     HandLoadedProvider provider;
     std::string failure;
-    provider.GetResourceByKey("a", [](auto&) { ADD_FAILURE(); }, [&](const std::string& message) { failure = message; });
+    provider.GetResourceByKey(
+        "a", [](auto&) { ADD_FAILURE(); }, [&](const std::string& message) { failure = message; });
     provider.Failures.at(0)("missing a");
 
-    provider.GetResourceByKey("a", [](auto&) {}, [](auto&) {});
+    provider.GetResourceByKey(
+        "a", [](auto&) {}, [](auto&) {});
 
     EXPECT_EQ(failure, "missing a");
     EXPECT_FALSE(provider.IsCached("a"));
@@ -86,7 +93,8 @@ TEST(BaseResourceProvider, AResultArrivingAfterTheProviderIsGoneIsDropped)
 {
     auto provider = std::make_unique<HandLoadedProvider>();
     bool called = false;
-    provider->GetResourceByKey("a", [&](auto&) { called = true; }, [&](auto&) { called = true; });
+    provider->GetResourceByKey(
+        "a", [&](auto&) { called = true; }, [&](auto&) { called = true; });
     auto deliver = provider->Loads.at(0).second;
     auto fail = provider->Failures.at(0);
     provider.reset();
@@ -104,8 +112,9 @@ TEST(DefaultResourceProvider, ReadsTheFileOfAResourceBeforeReturning)
     DefaultResourceProvider<TextAsset> provider(ResourceFolder(folder, ".json"));
     std::optional<TextAsset> asset;
 
-    provider.GetResourceByKey("Localization(French)", [&](const TextAsset& value) { asset = value; },
-                              [](auto& message) { ADD_FAILURE() << message; });
+    provider.GetResourceByKey(
+        "Localization(French)", [&](const TextAsset& value) { asset = value; },
+        [](auto& message) { ADD_FAILURE() << message; });
 
     ASSERT_TRUE(asset.has_value());
     EXPECT_EQ(asset->Name, "Localization(French)");
@@ -122,8 +131,9 @@ TEST(DefaultResourceProvider, AMissingFileOrANameThatIsAPathFailsNamingIt)
     for (const std::string name : {"Localization(Deutsch)", "../Secret", "sub/Secret", "", ".."})
     {
         std::string failure;
-        provider.GetResourceByKey(name, [&](auto&) { ADD_FAILURE() << name << " was read"; },
-                                  [&](const std::string& message) { failure = message; });
+        provider.GetResourceByKey(
+            name, [&](auto&) { ADD_FAILURE() << name << " was read"; },
+            [&](const std::string& message) { failure = message; });
         EXPECT_NE(failure.find("\"" + name + "\""), std::string::npos) << failure;
     }
 }
@@ -133,18 +143,22 @@ TEST(DefaultResourceProvider, TheDecoderTurnsTheTextIntoTheValueAndItsErrorsAreF
     const auto folder = FreshTestFolder("DefaultResourceProviderDecodes");
     WriteFile(folder / "Count.txt", "42");
     WriteFile(folder / "Bad.txt", "x");
-    DefaultResourceProvider<int> provider(ResourceFolder(folder, ".txt"), [](const TextAsset& asset) {
-        if (asset.Text == "x")
-        {
-            throw LocalizationError("Bad is not a number");
-        }
-        return std::stoi(asset.Text);
-    });
+    DefaultResourceProvider<int> provider(ResourceFolder(folder, ".txt"),
+                                          [](const TextAsset& asset)
+                                          {
+                                              if (asset.Text == "x")
+                                              {
+                                                  throw LocalizationError("Bad is not a number");
+                                              }
+                                              return std::stoi(asset.Text);
+                                          });
     int value = 0;
     std::string failure;
 
-    provider.GetResourceByKey("Count", [&](const int& number) { value = number; }, [](auto&) {});
-    provider.GetResourceByKey("Bad", [](auto&) {}, [&](const std::string& message) { failure = message; });
+    provider.GetResourceByKey(
+        "Count", [&](const int& number) { value = number; }, [](auto&) {});
+    provider.GetResourceByKey(
+        "Bad", [](auto&) {}, [&](const std::string& message) { failure = message; });
 
     EXPECT_EQ(value, 42);
     EXPECT_EQ(failure, "Bad is not a number");
@@ -154,8 +168,7 @@ namespace
 {
 
 // Plays the main loop: drains the dispatcher until the condition holds (bounded).
-template <typename Condition>
-bool DrainUntil(Common::MainThreadDispatcher& dispatcher, Condition condition)
+template <typename Condition> bool DrainUntil(Common::MainThreadDispatcher& dispatcher, Condition condition)
 {
     for (int round = 0; round < 2000 && !condition(); ++round)
     {
@@ -175,7 +188,8 @@ TEST(CatalogAssetsResourceProvider, LoadsOnAWorkerAndDeliversOnTheMainThreadLate
     std::thread::id loadThread;
     std::mutex mutex;
     CatalogAssetsResourceProvider<std::string, TextAsset> provider(
-        [&](const std::string& address) {
+        [&](const std::string& address)
+        {
             std::lock_guard lock(mutex);
             loadThread = std::this_thread::get_id();
             return TextAsset{address, "catalog", "{}"};
@@ -186,7 +200,8 @@ TEST(CatalogAssetsResourceProvider, LoadsOnAWorkerAndDeliversOnTheMainThreadLate
 
     provider.GetResourceByKey(
         "Localization(Spain)",
-        [&](const TextAsset& asset) {
+        [&](const TextAsset& asset)
+        {
             deliveredOn = std::this_thread::get_id();
             deliveredName = asset.Name;
         },
@@ -209,11 +224,13 @@ TEST(CatalogAssetsResourceProvider, AFailedLoadReachesTheFailureHandlerOnTheMain
     std::optional<std::string> failure;
     std::optional<std::thread::id> failedOn;
 
-    provider.GetResourceByKey("Localization(Spain)", [](auto&) { ADD_FAILURE(); },
-                              [&](const std::string& message) {
-                                  failure = message;
-                                  failedOn = std::this_thread::get_id();
-                              });
+    provider.GetResourceByKey(
+        "Localization(Spain)", [](auto&) { ADD_FAILURE(); },
+        [&](const std::string& message)
+        {
+            failure = message;
+            failedOn = std::this_thread::get_id();
+        });
 
     ASSERT_TRUE(DrainUntil(dispatcher, [&] { return failure.has_value(); }));
     EXPECT_EQ(*failure, "no asset at Localization(Spain)");
@@ -229,13 +246,15 @@ TEST(CatalogAssetsResourceProvider, DestroyingTheProviderWaitsForItsLoadsAndDrop
     bool release = false;
     bool delivered = false;
     auto provider = std::make_unique<CatalogAssetsResourceProvider<std::string, TextAsset>>(
-        [&](const std::string& address) {
+        [&](const std::string& address)
+        {
             std::unique_lock lock(mutex);
             released.wait(lock, [&] { return release; });
             return TextAsset{address, "catalog", "{}"};
         },
         [&](std::function<void()> work) { dispatcher.Post(std::move(work)); });
-    provider->GetResourceByKey("Localization(French)", [&](auto&) { delivered = true; }, [&](auto&) { delivered = true; });
+    provider->GetResourceByKey(
+        "Localization(French)", [&](auto&) { delivered = true; }, [&](auto&) { delivered = true; });
     EXPECT_EQ(provider->RunningLoads(), 1u);
 
     {

@@ -24,7 +24,8 @@ namespace
 // The four shipped tables, read once.
 const std::map<LocalizationLanguage, LocalizationTable>& ShippedTables()
 {
-    static const auto tables = [] {
+    static const auto tables = []
+    {
         std::map<LocalizationLanguage, LocalizationTable> read;
         const ResourceFolder folder(ShippedLocalizationFolder(), ".json");
         const LocalizationConfig config;
@@ -40,7 +41,8 @@ const std::map<LocalizationLanguage, LocalizationTable>& ShippedTables()
 // Every string literal of the key catalogue, comments left out.
 std::set<std::string> CatalogueKeys()
 {
-    std::ifstream header(std::filesystem::path(BELOTE_SOURCE_DIR) / "src" / "localization" / "LocalizationKeys.h");
+    std::ifstream header(std::filesystem::path(BELOTE_SOURCE_DIR) / "src" / "localization" /
+                         "LocalizationKeys.h");
     std::set<std::string> keys;
     std::string line;
     const std::regex literal("\"([^\"]*)\"");
@@ -141,12 +143,29 @@ TEST(ShippedTables, EveryKeyOfTheCatalogueIsInTheTablesAndNothingElse)
 
 TEST(ShippedTables, HoldTheKeysTheCodeAsksForByName)
 {
-    for (const char* key :
-         {"sequence-of", "game-structure-micro-table", "game-structure-classic-table", "game-structure-professional-table",
-          "final-score-won-you", "final-score-lose-you", "final-score-won-they", "final-score-lose-they ",
-          "at-table-pass", "card-types-clubs", "card-types-diamonds", "card-types-hearts", "card-types-spades", "Belot",
-          "SequenceOf3", "SequenceOf4", "SequenceOf5", "SequenceOf6", "SequenceOf7", "SequenceOf8", "FourOfAKind",
-          "FourNines", "FourJacks"})
+    for (const char* key : {"sequence-of",
+                            "game-structure-micro-table",
+                            "game-structure-classic-table",
+                            "game-structure-professional-table",
+                            "final-score-won-you",
+                            "final-score-lose-you",
+                            "final-score-won-they",
+                            "final-score-lose-they ",
+                            "at-table-pass",
+                            "card-types-clubs",
+                            "card-types-diamonds",
+                            "card-types-hearts",
+                            "card-types-spades",
+                            "Belot",
+                            "SequenceOf3",
+                            "SequenceOf4",
+                            "SequenceOf5",
+                            "SequenceOf6",
+                            "SequenceOf7",
+                            "SequenceOf8",
+                            "FourOfAKind",
+                            "FourNines",
+                            "FourJacks"})
     {
         for (const auto& [language, table] : ShippedTables())
         {
@@ -188,8 +207,10 @@ TEST(ShippedTables, PlaceholdersAreTheSameInEveryLanguageAndFormat)
                 << key << " in " << LanguageName(language) << " holds a brace that is no placeholder";
             if (!expected.empty())
             {
-                const std::vector<LocalizedTextParameter> parameters(*expected.rbegin() + 1, LocalizedTextParameter(7));
-                EXPECT_NO_THROW(LocalizedTextFormat::Format(text, parameters)) << key << " in " << LanguageName(language);
+                const std::vector<LocalizedTextParameter> parameters(*expected.rbegin() + 1,
+                                                                     LocalizedTextParameter(7));
+                EXPECT_NO_THROW(LocalizedTextFormat::Format(text, parameters))
+                    << key << " in " << LanguageName(language);
             }
         }
     }
@@ -208,8 +229,10 @@ TEST(ShippedTables, TheRulesPopupHasItsPagesAndEachFitsAPage)
         {
             ASSERT_TRUE(table.Contains(page.Title) && table.Contains(page.Text)) << page.Title;
             // A page shows about 12 lines of 60 characters of body text; titles stay on one line.
-            EXPECT_LE(WrappedLines(*table.Find(page.Text), 60), 12u) << page.Text << " in " << LanguageName(language);
-            EXPECT_LE(CodePoints(*table.Find(page.Title)), 32u) << page.Title << " in " << LanguageName(language);
+            EXPECT_LE(WrappedLines(*table.Find(page.Text), 60), 12u)
+                << page.Text << " in " << LanguageName(language);
+            EXPECT_LE(CodePoints(*table.Find(page.Title)), 32u)
+                << page.Title << " in " << LanguageName(language);
         }
     }
 }
@@ -232,7 +255,8 @@ TEST(ShippedTables, TheRulesGiveTheGamesNumbersInEveryLanguage)
             const auto& text = *table.Find(key);
             for (const char* number : numbers)
             {
-                EXPECT_NE(text.find(number), std::string::npos) << key << " in " << LanguageName(language) << " lacks " << number;
+                EXPECT_NE(text.find(number), std::string::npos)
+                    << key << " in " << LanguageName(language) << " lacks " << number;
             }
         }
     }
