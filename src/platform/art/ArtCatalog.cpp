@@ -227,6 +227,24 @@ void ArtCatalog::RenderAll()
     work();
 }
 
+bool ArtCatalog::RenderSome(std::chrono::microseconds budget)
+{
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    while (_firstPending < _pictures.size())
+    {
+        RenderIndex(_firstPending++);
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            break;
+        }
+    }
+    while (_firstPending < _pictures.size() && _pictures[_firstPending])
+    {
+        ++_firstPending;
+    }
+    return _firstPending == _pictures.size();
+}
+
 bool ArtCatalog::IsRendered(std::string_view name) const
 {
     return _pictures[IndexOf(name)].has_value();

@@ -2,6 +2,7 @@
 
 #include "platform/art/ArtPicture.h"
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,9 +38,13 @@ public:
     static std::vector<std::string> NamesIn(ArtGroup group);
     static bool IsKnown(std::string_view name);
 
-    // Drawing ahead of use: one group, or everything (spread over the machine's cores).
+    // Drawing ahead of use: one group, everything (spread over the machine's cores), or as many
+    // pictures as fit in a frame's time budget (true once every picture is drawn), so that the
+    // loading screen can show while the rest is drawn over the next frames. The catalogue itself
+    // belongs to one thread at a time.
     void Render(ArtGroup group);
     void RenderAll();
+    bool RenderSome(std::chrono::microseconds budget);
     bool IsRendered(std::string_view name) const;
 
     // The picture of that name; an unknown name throws std::out_of_range naming it.
@@ -51,6 +56,8 @@ private:
 
     double _scale;
     std::vector<std::optional<ArtPicture>> _pictures;
+    // Every picture before this index is drawn (RenderSome's progress).
+    std::size_t _firstPending = 0;
 };
 
 } // namespace Platform::Art

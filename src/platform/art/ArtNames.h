@@ -39,7 +39,8 @@ inline constexpr int AvatarCount = 14;
 inline constexpr int AvatarSize = 240;
 std::string Avatar(int index);
 
-// The table felt for the whole 1920 x 1080 canvas (drawn at half density: it is smooth).
+// The table felt for the whole 1920 x 1080 canvas (drawn at a quarter of the density: it is smooth
+// and meant to be stretched).
 inline constexpr std::string_view TableFelt = "table/felt";
 // The game's title for the loading screen.
 inline constexpr std::string_view Logo = "logo";

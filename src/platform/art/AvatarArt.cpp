@@ -516,12 +516,13 @@ ArtPicture AvatarArt::Avatar(int index, double scale)
     cairo_pattern_add_color_stop_rgb(disc, 0, light.R, light.G, light.B);
     cairo_pattern_add_color_stop_rgb(disc, 1, dark.R, dark.G, dark.B);
     cairo_set_source(cr, disc);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
     cairo_pattern_destroy(disc);
 
-    // The character, clipped to the disc.
+    // The character is drawn into a layer that is then filled through the disc: one masked
+    // composite instead of clipping every shape.
+    cairo_push_group(cr);
     cairo_save(cr);
-    cairo_clip(cr);
     ArtShapes::Circle(cr, Centre - 60, Centre - 70, 46);
     ArtShapes::Circle(cr, Centre + 78, Centre + 30, 30);
     Fill(cr, Hex(0xFFFFFF, 0.08));
@@ -538,6 +539,9 @@ ArtPicture AvatarArt::Avatar(int index, double scale)
     DrawEyewear(cr, look);
     DrawHat(cr, look);
     cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    ArtShapes::Circle(cr, Centre, Centre, DiscRadius);
+    cairo_fill(cr);
 
     ArtShapes::Circle(cr, Centre, Centre, DiscRadius);
     ArtShapes::SetColor(cr, look.Background.Shade(-0.35).WithAlpha(0.6));

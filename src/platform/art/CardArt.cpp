@@ -498,11 +498,15 @@ void CardArt::DrawCourt(cairo_t* cr, SuitKind suit, int rank)
         {
             RotateHalfTurnAboutCentre(cr);
         }
-        CourtFramePath(cr, 2, 6);
-        cairo_clip(cr);
+        // The half is drawn into a layer and filled through the frame; the straight cut along the
+        // band is a cheap pixel-aligned clip.
         cairo_rectangle(cr, 0, 0, Width, CentreY);
         cairo_clip(cr);
+        cairo_push_group(cr);
         DrawCourtHalf(cr, suit, rank);
+        cairo_pop_group_to_source(cr);
+        CourtFramePath(cr, 2, 6);
+        cairo_fill(cr);
         cairo_restore(cr);
     }
 
@@ -548,12 +552,23 @@ void CardArt::DrawCourtHalf(cairo_t* cr, SuitKind suit, int rank)
     }
 
     // The robe from the shoulders to the band, with a lining, a gold collar and a suit medallion.
-    cairo_move_to(cr, X - 52, CentreY);
-    cairo_curve_to(cr, X - 52, 106, X - 40, 94, X - 15, 89);
+    cairo_move_to(cr, X - 46, CentreY);
+    cairo_curve_to(cr, X - 47, 110, X - 42, 96, X - 15, 89);
     cairo_line_to(cr, X + 15, 89);
-    cairo_curve_to(cr, X + 40, 94, X + 52, 106, X + 52, CentreY);
+    cairo_curve_to(cr, X + 42, 96, X + 47, 110, X + 46, CentreY);
     cairo_close_path(cr);
     ArtShapes::SetVerticalGradient(cr, 88, colors.Robe.Shade(0.12), CentreY, colors.Robe.Shade(-0.2));
+    cairo_fill(cr);
+    // Sleeves in the lining colour, folded towards the band.
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, X + side * 44, 104);
+        cairo_curve_to(cr, X + side * 48, 116, X + side * 40, CentreY - 4, X + side * 18, CentreY);
+        cairo_line_to(cr, X + side * 30, CentreY);
+        cairo_curve_to(cr, X + side * 38, 118, X + side * 36, 108, X + side * 44, 104);
+        cairo_close_path(cr);
+    }
+    ArtShapes::SetColor(cr, colors.Lining);
     cairo_fill(cr);
     for (const double side : {-1.0, 1.0})
     {
@@ -574,7 +589,63 @@ void CardArt::DrawCourtHalf(cairo_t* cr, SuitKind suit, int rank)
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 
-    // The neck and head.
+    // What the figure holds: a sceptre for the king, a flower for the queen, a halberd for the jack.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (rank == King)
+    {
+        cairo_move_to(cr, X + 36, CentreY - 2);
+        cairo_line_to(cr, X + 48, 86);
+        ArtShapes::SetColor(cr, Palette::GoldDark);
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+        ArtShapes::Circle(cr, X + 49, 83, 5);
+        FillGold(cr, 78, 88);
+    }
+    else if (rank == Queen)
+    {
+        cairo_move_to(cr, X + 34, CentreY - 2);
+        cairo_curve_to(cr, X + 40, 110, X + 38, 100, X + 44, 90);
+        ArtShapes::SetColor(cr, Hex(0x3F7D3A));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        for (int petal = 0; petal < 5; ++petal)
+        {
+            const double angle = petal * 2 * Pi / 5;
+            ArtShapes::Circle(cr, X + 44 + 4 * std::cos(angle), 88 + 4 * std::sin(angle), 3.2);
+        }
+        ArtShapes::SetColor(cr, colors.Lining.Shade(0.2));
+        cairo_fill(cr);
+        ArtShapes::Circle(cr, X + 44, 88, 2.2);
+        ArtShapes::SetColor(cr, Palette::Gold);
+        cairo_fill(cr);
+    }
+    else
+    {
+        cairo_move_to(cr, X + 38, CentreY);
+        cairo_line_to(cr, X + 38, 80);
+        ArtShapes::SetColor(cr, Hex(0x7A5230));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, X + 38, 70);
+        cairo_line_to(cr, X + 42, 80);
+        cairo_curve_to(cr, X + 48, 82, X + 50, 88, X + 48, 92);
+        cairo_curve_to(cr, X + 44, 88, X + 40, 86, X + 38, 86);
+        cairo_line_to(cr, X + 35, 80);
+        cairo_close_path(cr);
+        ArtShapes::SetVerticalGradient(cr, 70, Hex(0xE8ECEF), 92, Hex(0x8C959C));
+        cairo_fill(cr);
+    }
+
+    // The neck and head, the king's hair showing at the sides.
+    if (rank == King)
+    {
+        for (const double side : {-1.0, 1.0})
+        {
+            ArtShapes::Circle(cr, X + side * 12, HeadY + 1, 6);
+        }
+        ArtShapes::SetColor(cr, colors.Hair);
+        cairo_fill(cr);
+    }
     cairo_rectangle(cr, X - 6, HeadY + 8, 12, 16);
     ArtShapes::SetColor(cr, Palette::SkinShadow);
     cairo_fill(cr);
@@ -592,12 +663,6 @@ void CardArt::DrawCourtHalf(cairo_t* cr, SuitKind suit, int rank)
         cairo_curve_to(cr, X + 10, HeadY + 12, X - 10, HeadY + 12, X - HeadRadius, HeadY + 1);
         cairo_close_path(cr);
         ArtShapes::SetColor(cr, colors.Hair);
-        cairo_fill(cr);
-        // Hair on the sides under the crown.
-        for (const double side : {-1.0, 1.0})
-        {
-            ArtShapes::Circle(cr, X + side * 13, HeadY - 5, 5);
-        }
         cairo_fill(cr);
     }
     else if (rank == Queen)

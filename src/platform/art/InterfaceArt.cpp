@@ -38,7 +38,7 @@ ButtonColors ColorsOf(ArtNames::ButtonStyle style)
 void DarkPanel(cairo_t* cr, double x, double y, double width, double height, double radius, ArtColor fill)
 {
     ArtShapes::RoundedRect(cr, x + 1, y + 1, width - 2, height - 2, radius - 1);
-    ArtShapes::SetColor(cr, fill);
+    ArtShapes::SetVerticalGradient(cr, y, fill.Shade(0.06), y + height, fill.Shade(-0.05));
     cairo_fill_preserve(cr);
     ArtShapes::SetColor(cr, Palette::PanelBorder);
     cairo_set_line_width(cr, 2);
@@ -155,9 +155,9 @@ ArtPicture InterfaceArt::Button(ArtNames::ButtonStyle style, ArtNames::ButtonLoo
     if (!flat)
     {
         // A gloss on the upper half and a thin light rim along the top.
-        ArtShapes::RoundedRect(cr, 6, faceTop + 4, Width - 12, (Height - Lip) / 2 - 4, Radius - 6);
-        ArtShapes::SetVerticalGradient(cr, faceTop + 4, Hex(0xFFFFFF, 0.2), faceTop + (Height - Lip) / 2,
-                                       Hex(0xFFFFFF, 0.02));
+        ArtShapes::RoundedRect(cr, 4, faceTop + 3, Width - 8, (Height - Lip) * 0.55, Radius - 4);
+        ArtShapes::SetVerticalGradient(cr, faceTop + 3, Hex(0xFFFFFF, 0.16), faceTop + (Height - Lip) * 0.55,
+                                       Hex(0xFFFFFF, 0));
         cairo_fill(cr);
         ArtShapes::RoundedRect(cr, 1.5, faceTop + 1.5, Width - 3, Height - Lip - 3, Radius - 1.5);
         ArtShapes::SetVerticalGradient(cr, faceTop, Hex(0xFFFFFF, 0.35), faceTop + Radius, Hex(0xFFFFFF, 0));

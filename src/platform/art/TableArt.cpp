@@ -37,27 +37,23 @@ ArtPicture TableArt::Felt(double scale)
 {
     constexpr double Width = 1920;
     constexpr double Height = 1080;
-    const double feltScale = scale / 2;
+    const double feltScale = scale / 4;
     ArtCanvas canvas(Width, Height, feltScale);
     cairo_t* cr = canvas.Context();
 
-    cairo_pattern_t* felt = cairo_pattern_create_radial(960, 470, 0, 960, 470, 1150);
-    AddStop(felt, 0, Palette::FeltCentre.Shade(0.04));
-    AddStop(felt, 0.45, Palette::FeltCentre);
-    AddStop(felt, 1, Palette::FeltEdge);
+    // One elliptical gradient gives both the light in the middle and the dark vignette at the edges.
+    cairo_save(cr);
+    cairo_translate(cr, 960, 500);
+    cairo_scale(cr, 1, 0.7);
+    cairo_pattern_t* felt = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1180);
+    AddStop(felt, 0, Palette::FeltCentre.Shade(0.05));
+    AddStop(felt, 0.35, Palette::FeltCentre);
+    AddStop(felt, 0.72, Palette::FeltEdge.Shade(0.12));
+    AddStop(felt, 0.86, Palette::FeltEdge);
+    AddStop(felt, 1, Palette::FeltEdge.Shade(-0.4));
     cairo_set_source(cr, felt);
     cairo_paint(cr);
     cairo_pattern_destroy(felt);
-
-    // The soft dark vignette towards the corners.
-    cairo_save(cr);
-    cairo_scale(cr, 1, Height / Width);
-    cairo_pattern_t* vignette = cairo_pattern_create_radial(960, 960 * 0.98, 0, 960, 960 * 0.98, 1250);
-    AddStop(vignette, 0.55, Hex(0x000000, 0));
-    AddStop(vignette, 1, Hex(0x000000, 0.42));
-    cairo_set_source(cr, vignette);
-    cairo_paint(cr);
-    cairo_pattern_destroy(vignette);
     cairo_restore(cr);
 
     // A faint double line marks the playing area round the trick.
@@ -69,7 +65,7 @@ ArtPicture TableArt::Felt(double scale)
         ArtShapes::Circle(cr, 0, 0, 1);
         cairo_restore(cr);
         ArtShapes::SetColor(cr, Hex(0xFFFFFF, alpha));
-        cairo_set_line_width(cr, 3);
+        cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
     return {canvas.ToImage(), {}, feltScale};

@@ -10,7 +10,7 @@ namespace Platform::Art
 class TableArt
 {
 public:
-    // The felt is drawn at half the scale: it is smooth and the toolkit stretches it to the canvas.
+    // The felt is drawn at a quarter of the scale: it is smooth and the toolkit stretches it to the canvas.
     static ArtPicture Felt(double scale);
     static ArtPicture Logo(double scale);
 

@@ -146,6 +146,30 @@ TEST(ArtCatalog, RenderingEverythingInParallelGivesTheSamePicturesAsOneByOne)
     }
 }
 
+TEST(ArtCatalog, RenderingInFrameBudgetsEndsWithEverythingDrawn)
+{
+    // Given a catalogue whose loading pictures are already drawn
+    ArtCatalog catalog(0.5);
+    catalog.Render(ArtGroup::Loading);
+
+    // When frames keep handing it a budget too small for more than one picture
+    int frames = 0;
+    while (!catalog.RenderSome(std::chrono::microseconds(0)))
+    {
+        ++frames;
+        ASSERT_LT(frames, 1000);
+    }
+
+    // Then it progressed a picture or more per frame and finished with every picture drawn
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(static_cast<std::size_t>(frames), ArtCatalog::Names().size());
+    for (const std::string& name : ArtCatalog::Names())
+    {
+        EXPECT_TRUE(catalog.IsRendered(name)) << name;
+    }
+    EXPECT_TRUE(catalog.RenderSome(std::chrono::microseconds(0)));
+}
+
 TEST(ArtCatalog, AvatarsAreDistinct)
 {
     ArtCatalog catalog(0.5);

@@ -97,7 +97,33 @@ public:
         _rowHeight = std::max(_rowHeight, h + 24);
     }
 
-    void Save(const std::string& path) const { cairo_surface_write_to_png(_surface, path.c_str()); }
+    // Writes the sheet cut to the height used.
+    void Save(const std::string& path) const
+    {
+        const int used = static_cast<int>((_y + _rowHeight + Margin) * _scale);
+        const int height = std::min(used, cairo_image_surface_get_height(_surface));
+        cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(_surface), height);
+        cairo_t* cr = cairo_create(cut);
+        cairo_set_source_surface(cr, _surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(cut, path.c_str());
+        cairo_surface_destroy(cut);
+    }
+
+    // A popup panel over its shadow, as the toolkit composes them.
+    void PlacePopup(const ArtPicture& shadow, const ArtPicture& panel, double width, double height)
+    {
+        constexpr double M = ArtNames::PanelShadowMargin;
+        if (_x + width + 2 * M > _width - Margin)
+        {
+            NewRow();
+        }
+        Draw(shadow, _x, _y, width + 2 * M, height + 2 * M);
+        Draw(panel, _x + M, _y + M, width, height);
+        _x += width + 2 * M + Gap;
+        _rowHeight = std::max(_rowHeight, height + 2 * M);
+    }
 
 private:
     static constexpr double Margin = 24;
@@ -178,7 +204,7 @@ TEST(ArtContactSheet, RendersTheWholeCatalogueToAPicture)
     // Given the whole catalogue at the logical scale
     ArtCatalog catalog(1.0);
     catalog.RenderAll();
-    ContactSheet sheet(1920, 2940, 1.0);
+    ContactSheet sheet(1920, 4200, 1.0);
 
     // When every picture is laid out on the sheet, nine-slice pieces also stretched
     sheet.Heading("Cards");
@@ -226,9 +252,7 @@ TEST(ArtContactSheet, RendersTheWholeCatalogueToAPicture)
         const ArtPicture& picture = catalog.Get(name);
         sheet.Place(name, picture);
     }
-    sheet.Place("popup 520x300 + shadow", catalog.Get(ArtNames::PanelShadow), 520 + 2 * ArtNames::PanelShadowMargin,
-                300 + 2 * ArtNames::PanelShadowMargin);
-    sheet.Place("panel/popup 520x300", catalog.Get(ArtNames::PanelPopup), 520, 300);
+    sheet.PlacePopup(catalog.Get(ArtNames::PanelShadow), catalog.Get(ArtNames::PanelPopup), 520, 300);
     sheet.Place("panel/hud 300x140", catalog.Get(ArtNames::PanelHud), 300, 140);
     sheet.Place("button 360x96", catalog.Get(ArtNames::Button(ArtNames::ButtonStyle::Primary, ArtNames::ButtonLook::Normal)),
                 360, 96);
