@@ -11,7 +11,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -45,13 +44,14 @@ std::set<std::string> CatalogueKeys()
                          "LocalizationKeys.h");
     std::set<std::string> keys;
     std::string line;
-    const std::regex literal("\"([^\"]*)\"");
     while (std::getline(header, line))
     {
         line = line.substr(0, line.find("//"));
-        for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it)
+        for (auto open = line.find('"'); open != std::string::npos; open = line.find('"', open))
         {
-            keys.insert((*it)[1]);
+            const auto close = line.find('"', open + 1);
+            keys.insert(line.substr(open + 1, close - open - 1));
+            open = close + 1;
         }
     }
     return keys;
@@ -60,10 +60,14 @@ std::set<std::string> CatalogueKeys()
 std::set<int> Placeholders(const std::string& text)
 {
     std::set<int> numbers;
-    const std::regex placeholder("\\{(\\d+)\\}");
-    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
     {
-        numbers.insert(std::stoi((*it)[1]));
+        const auto close = text.find('}', open);
+        const auto inside = text.substr(open + 1, close == std::string::npos ? 0 : close - open - 1);
+        if (!inside.empty() && inside.find_first_not_of("0123456789") == std::string::npos)
+        {
+            numbers.insert(std::stoi(inside));
+        }
     }
     return numbers;
 }
@@ -201,6 +205,10 @@ TEST(ShippedTables, PlaceholdersAreTheSameInEveryLanguageAndFormat)
         withPlaceholders += expected.empty() ? 0 : 1;
         for (const auto& [language, table] : ShippedTables())
         {
+            if (!table.Contains(key))
+            {
+                continue; // reported by the test of the keys
+            }
             const auto& text = *table.Find(key);
             EXPECT_EQ(Placeholders(text), expected) << key << " in " << LanguageName(language);
             EXPECT_EQ(LocalizedTextFormat::NeedsParameters(text), !expected.empty())
@@ -252,6 +260,7 @@ TEST(ShippedTables, TheRulesGiveTheGamesNumbersInEveryLanguage)
     {
         for (const auto& [key, numbers] : figures)
         {
+            ASSERT_TRUE(table.Contains(key)) << key;
             const auto& text = *table.Find(key);
             for (const char* number : numbers)
             {
