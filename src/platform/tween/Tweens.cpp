@@ -17,7 +17,10 @@ void FinishTween(TweenState& state, bool callBack);
 
 namespace
 {
-float Mix(float from, float to, float t) { return from + (to - from) * t; }
+// The end of a tween lands exactly on its target, whatever the rounding on the way.
+float Mix(float from, float to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
+Vec2 Mix(Vec2 from, Vec2 to, float t) { return t == 1.0f ? to : Vec2::Lerp(from, to, t); }
+Color Mix(const Color& from, const Color& to, float t) { return t == 1.0f ? to : Color::Lerp(from, to, t); }
 } // namespace
 
 TweenHandle Tweens::Move(UI::Node& node, Vec2 worldPosition, double duration)
@@ -25,7 +28,7 @@ TweenHandle Tweens::Move(UI::Node& node, Vec2 worldPosition, double duration)
     const Vec2 from = node.WorldPosition();
     UI::Node* target = &node;
     return Start(&node, node.GetLifetime(), duration,
-                 [=](float t) { target->SetWorldPosition(Vec2::Lerp(from, worldPosition, t)); });
+                 [=](float t) { target->SetWorldPosition(Mix(from, worldPosition, t)); });
 }
 
 TweenHandle Tweens::AnchorMove(UI::Node& node, Vec2 anchoredPosition, double duration)
@@ -33,7 +36,7 @@ TweenHandle Tweens::AnchorMove(UI::Node& node, Vec2 anchoredPosition, double dur
     const Vec2 from = node.AnchoredPosition();
     UI::Node* target = &node;
     return Start(&node, node.GetLifetime(), duration,
-                 [=](float t) { target->SetAnchoredPosition(Vec2::Lerp(from, anchoredPosition, t)); });
+                 [=](float t) { target->SetAnchoredPosition(Mix(from, anchoredPosition, t)); });
 }
 
 TweenHandle Tweens::AnchorMoveX(UI::Node& node, float x, double duration)
@@ -91,14 +94,14 @@ TweenHandle Tweens::Scale(UI::Node& node, Vec2 scale, double duration)
 {
     const Vec2 from = node.Scale();
     UI::Node* target = &node;
-    return Start(&node, node.GetLifetime(), duration, [=](float t) { target->SetScale(Vec2::Lerp(from, scale, t)); });
+    return Start(&node, node.GetLifetime(), duration, [=](float t) { target->SetScale(Mix(from, scale, t)); });
 }
 
 TweenHandle Tweens::Size(UI::Node& node, Vec2 size, double duration)
 {
     const Vec2 from = node.Size();
     UI::Node* target = &node;
-    return Start(&node, node.GetLifetime(), duration, [=](float t) { target->SetSize(Vec2::Lerp(from, size, t)); });
+    return Start(&node, node.GetLifetime(), duration, [=](float t) { target->SetSize(Mix(from, size, t)); });
 }
 
 TweenHandle Tweens::Fade(UI::OpacityGroup& group, float alpha, double duration)
@@ -129,14 +132,14 @@ TweenHandle Tweens::Tint(UI::Picture& picture, Color color, double duration)
     const Color from = picture.GetColor();
     UI::Picture* target = &picture;
     return Start(&picture, picture.GetLifetime(), duration,
-                 [=](float t) { target->SetColor(Color::Lerp(from, color, t)); });
+                 [=](float t) { target->SetColor(Mix(from, color, t)); });
 }
 
 TweenHandle Tweens::Tint(UI::Label& label, Color color, double duration)
 {
     const Color from = label.GetColor();
     UI::Label* target = &label;
-    return Start(&label, label.GetLifetime(), duration, [=](float t) { target->SetColor(Color::Lerp(from, color, t)); });
+    return Start(&label, label.GetLifetime(), duration, [=](float t) { target->SetColor(Mix(from, color, t)); });
 }
 
 TweenHandle Tweens::Fill(UI::Picture& picture, float amount, double duration)
