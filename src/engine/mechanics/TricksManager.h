@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/cards/CardCollection.h"
+#include "engine/game/Bid.h"
+#include "engine/game/PlayCardAction.h"
+#include "engine/game/RoundState.h"
+#include "engine/mechanics/RoundOpening.h"
+#include "engine/mechanics/RoundStateLock.h"
+#include "engine/mechanics/ScoreManager.h"
+#include "engine/mechanics/TrickWinnerService.h"
+#include "engine/mechanics/TricksOutcome.h"
+#include "engine/mechanics/ValidAnnouncesService.h"
+#include "engine/mechanics/ValidCardsService.h"
+#include "engine/players/IPlayer.h"
+#include "engine/players/PlayerGetAnnouncesContext.h"
+#include "engine/players/PlayerPlayCardContext.h"
+
+#include <array>
+#include <vector>
+
+namespace Belot::Engine::GameMechanics
+{
+
+// The eight tricks of a round once the contract is known and every hand holds eight cards: asks
+// each seat in turn for a card and enforces the legal cards, makes the declarations of the first
+// trick and settles them in the second, flags belote and rebelote, scores each trick and tells all
+// seats. The cards already stored in the round state are replayed first, without asking anyone.
+class TricksManager
+{
+public:
+    TricksManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north, Players::IPlayer& west);
+
+    // Plays the round's tricks. `playerCards` are the four live hands (cards leave them as they are
+    // played); every card asked for is appended to roundState.PlayerPlayedCards. A card outside the
+    // legal set throws BelotGameException "Invalid card played from {0} player." once it has been
+    // stored and reported to its seat.
+    void PlayTricks(Game::RoundState& roundState, const RoundOpening& round,
+                    std::array<Cards::CardCollection, 4>& playerCards, const std::vector<Game::Bid>& bids,
+                    const Game::Bid& currentContract, TricksOutcome& outcome);
+
+    // Makes every change of the round state under the given lock.
+    void UseStateLock(const RoundStateLock& lock) { stateLock = lock; }
+
+private:
+    // The stored action of a seat for a trick among the first `storedCount` played cards, or -1.
+    static int FindStoredAction(const Game::RoundState& roundState, std::size_t storedCount,
+                                Players::PlayerPosition seat, int trickNumber);
+
+    std::array<Players::IPlayer*, 4> players;
+    TrickWinnerService trickWinnerService;
+    ValidCardsService validCardsService;
+    ValidAnnouncesService validAnnouncesService;
+    ScoreManager scoreManager;
+    RoundStateLock stateLock;
+
+    // Reused round after round so that trick play allocates nothing per card.
+    std::vector<Game::PlayCardAction> roundActions;
+    std::vector<Game::PlayCardAction> currentTrickActions;
+    std::vector<Game::Announce> foundAnnounces;
+    Players::PlayerGetAnnouncesContext announcesContext;
+    Players::PlayerPlayCardContext playContext;
+};
+
+} // namespace Belot::Engine::GameMechanics
