@@ -45,7 +45,8 @@ const UnpremultiplyTable& Unpremultiply()
 } // namespace
 
 ArtCanvas::ArtCanvas(double logicalWidth, double logicalHeight, double scale)
-    : _scale(scale), _pixelWidth(PixelsFor(logicalWidth, scale)), _pixelHeight(PixelsFor(logicalHeight, scale)),
+    : _scale(scale), _pixelWidth(PixelsFor(logicalWidth, scale)),
+      _pixelHeight(PixelsFor(logicalHeight, scale)),
       _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _pixelWidth, _pixelHeight)),
       _context(cairo_create(_surface))
 {
@@ -82,7 +83,8 @@ Image ArtCanvas::ToImage() const
     const int stride = cairo_image_surface_get_stride(_surface);
     for (int y = 0; y < _pixelHeight; ++y)
     {
-        std::memcpy(&image.Pixels[static_cast<std::size_t>(y) * _pixelWidth], data + static_cast<std::size_t>(y) * stride,
+        std::memcpy(&image.Pixels[static_cast<std::size_t>(y) * _pixelWidth],
+                    data + static_cast<std::size_t>(y) * stride,
                     static_cast<std::size_t>(_pixelWidth) * sizeof(std::uint32_t));
     }
     PremultipliedToStraight(image.Pixels);

@@ -118,9 +118,9 @@ void AddCards(Registry& registry)
         for (const ArtNames::SuitSize size :
              {ArtNames::SuitSize::Small, ArtNames::SuitSize::Medium, ArtNames::SuitSize::Large})
         {
-            registry.Add(ArtNames::SuitSign(suit, size), ArtGroup::Cards, [suit, size](double scale) {
-                return CardArt::SuitSign(suit, static_cast<double>(size), scale);
-            });
+            registry.Add(ArtNames::SuitSign(suit, size), ArtGroup::Cards,
+                         [suit, size](double scale)
+                         { return CardArt::SuitSign(suit, static_cast<double>(size), scale); });
         }
         registry.Add(ArtNames::SuitChip(suit), ArtGroup::Cards,
                      [suit](double scale) { return CardArt::SuitChip(suit, scale); });
@@ -141,13 +141,15 @@ void AddIcons(Registry& registry)
     for (int index = 0; index < ArtNames::IconCount; ++index)
     {
         const auto kind = static_cast<ArtNames::IconKind>(index);
-        registry.Add(ArtNames::Icon(kind), ArtGroup::Icons, [kind](double scale) { return IconArt::Icon(kind, scale); });
+        registry.Add(ArtNames::Icon(kind), ArtGroup::Icons,
+                     [kind](double scale) { return IconArt::Icon(kind, scale); });
     }
 }
 
 const Registry& TheRegistry()
 {
-    static const Registry registry = [] {
+    static const Registry registry = []
+    {
         Registry built;
         AddLoading(built);
         AddInterface(built);
@@ -213,7 +215,8 @@ void ArtCatalog::RenderAll()
     const std::size_t count = _pictures.size();
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::atomic<std::size_t> next{0};
-    const auto work = [&] {
+    const auto work = [&]
+    {
         for (std::size_t i = next++; i < count; i = next++)
         {
             RenderIndex(i);

@@ -12,6 +12,9 @@ namespace Platform::Art
 namespace ArtNames
 {
 
+// Throws std::out_of_range naming what was asked for when value is not in 0 .. count - 1.
+void CheckIndex(int value, int count, const char* what);
+
 // Cards, 180 x 260: faces, the back, the 45 % cover of a card that cannot be played, a soft shadow
 // (200 x 280, to draw 10 units around a card) and the deck on the table (a few stacked backs).
 inline constexpr int CardWidth = 180;

@@ -23,7 +23,8 @@ struct ArtPicture
     Image Pixels;
     // Empty for pictures drawn at their final size.
     NineSlice Slice;
-    // Pixels per logical canvas unit (the catalogue's scale; lower for smooth pictures meant to be stretched).
+    // Pixels per logical canvas unit (the catalogue's scale; lower for smooth pictures meant to be
+    // stretched).
     double Scale = 1.0;
 
     double LogicalWidth() const { return Pixels.Width / Scale; }

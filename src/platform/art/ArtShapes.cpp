@@ -133,7 +133,8 @@ void ArtShapes::RoundedPolygon(cairo_t* cr, std::span<const Point> points, doubl
         const double r = std::min({radius, inLength / 2, outLength / 2});
         const Point start{corner.X + (previous.X - corner.X) * r / inLength,
                           corner.Y + (previous.Y - corner.Y) * r / inLength};
-        const Point end{corner.X + (next.X - corner.X) * r / outLength, corner.Y + (next.Y - corner.Y) * r / outLength};
+        const Point end{corner.X + (next.X - corner.X) * r / outLength,
+                        corner.Y + (next.Y - corner.Y) * r / outLength};
         cairo_line_to(cr, start.X, start.Y);
         // A cubic through the corner's control point approximates a round corner for right angles.
         constexpr double Pull = 0.5523;
@@ -143,7 +144,8 @@ void ArtShapes::RoundedPolygon(cairo_t* cr, std::span<const Point> points, doubl
     cairo_close_path(cr);
 }
 
-void ArtShapes::StarPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points)
+void ArtShapes::StarPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,
+                         int points)
 {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i)

@@ -15,15 +15,16 @@ constexpr double CapHeightRatio = 0.729;
 
 } // namespace
 
-void ArtText::DrawCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size, ArtColor color,
-                           double widthScale)
+void ArtText::DrawCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size,
+                           ArtColor color, double widthScale)
 {
     PathCentered(cr, text, cx, cy, size, widthScale);
     ArtShapes::SetColor(cr, color);
     cairo_fill(cr);
 }
 
-void ArtText::PathCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size, double widthScale)
+void ArtText::PathCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size,
+                           double widthScale)
 {
     const std::string value(text);
     cairo_save(cr);

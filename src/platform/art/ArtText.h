@@ -13,9 +13,10 @@ namespace Platform::Art
 class ArtText
 {
 public:
-    // Draws text centred on (cx, cy): horizontally on its ink, vertically on the capital height; widthScale < 1 condenses it (the "10" index).
-    static void DrawCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size, ArtColor color,
-                             double widthScale = 1.0);
+    // Draws text centred on (cx, cy): horizontally on its ink, vertically on the capital height; widthScale <
+    // 1 condenses it (the "10" index).
+    static void DrawCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size,
+                             ArtColor color, double widthScale = 1.0);
     // Adds the outline of centred text to the current path (for gradients and strokes).
     static void PathCentered(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                              double widthScale = 1.0);

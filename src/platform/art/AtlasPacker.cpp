@@ -82,9 +82,9 @@ std::vector<AtlasPage> AtlasPacker::Pack(std::span<const AtlasInput> pictures, O
 
     std::vector<std::size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return pictures[a].Picture->Height > pictures[b].Picture->Height;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b)
+                     { return pictures[a].Picture->Height > pictures[b].Picture->Height; });
 
     // Shelves: a row as tall as its first (tallest) picture, filled left to right.
     std::vector<Placement> placements;
@@ -132,7 +132,8 @@ std::vector<AtlasPage> AtlasPacker::Pack(std::span<const AtlasInput> pictures, O
         const AtlasInput& input = pictures[placement.Input];
         AtlasPage& page = pages[static_cast<std::size_t>(placement.Page)];
         Blit(*input.Picture, page.Pixels, placement.X, placement.Y, std::min(pad, 1));
-        page.Rects.emplace(input.Name, AtlasRect{placement.X, placement.Y, input.Picture->Width, input.Picture->Height});
+        page.Rects.emplace(input.Name,
+                           AtlasRect{placement.X, placement.Y, input.Picture->Width, input.Picture->Height});
     }
     return pages;
 }

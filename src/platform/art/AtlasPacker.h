@@ -51,7 +51,10 @@ public:
 
     // Throws std::invalid_argument for a nameless, duplicated, empty or oversized picture.
     static std::vector<AtlasPage> Pack(std::span<const AtlasInput> pictures, Options options);
-    static std::vector<AtlasPage> Pack(std::span<const AtlasInput> pictures) { return Pack(pictures, Options{}); }
+    static std::vector<AtlasPage> Pack(std::span<const AtlasInput> pictures)
+    {
+        return Pack(pictures, Options{});
+    }
 
 private:
     static void Blit(const Image& picture, Image& page, int x, int y, int extrude);

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 
 namespace Platform::Art
@@ -85,33 +84,101 @@ constexpr ArtColor SkinDark = Hex(0x7E4F2E);
 const std::array<AvatarLook, ArtNames::AvatarCount>& Looks()
 {
     static const std::array<AvatarLook, ArtNames::AvatarCount> looks = {{
-        {Hex(0xE4573D), SkinFair, Hex(0x5A3A22), Hair::Short, Hat::None, {}, Eyewear::None, FacialHair::Stubble,
+        {Hex(0xE4573D),
+         SkinFair,
+         Hex(0x5A3A22),
+         Hair::Short,
+         Hat::None,
+         {},
+         Eyewear::None,
+         FacialHair::Stubble,
          Hex(0x2F4858)},
-        {Hex(0x3A7BD5), SkinLight, Hex(0xE8C15A), Hair::Long, Hat::None, {}, Eyewear::None, FacialHair::None,
-         Hex(0xF2F2F2), true},
-        {Hex(0x8E5BD0), SkinDark, Hex(0x1E1A18), Hair::Curly, Hat::None, {}, Eyewear::Glasses, FacialHair::None,
+        {Hex(0x3A7BD5),
+         SkinLight,
+         Hex(0xE8C15A),
+         Hair::Long,
+         Hat::None,
+         {},
+         Eyewear::None,
+         FacialHair::None,
+         Hex(0xF2F2F2),
+         true},
+        {Hex(0x8E5BD0),
+         SkinDark,
+         Hex(0x1E1A18),
+         Hair::Curly,
+         Hat::None,
+         {},
+         Eyewear::Glasses,
+         FacialHair::None,
          Hex(0xF4B63F)},
-        {Hex(0x1FA59A), SkinFair, Hex(0xD8D8D8), Hair::Bald, Hat::None, {}, Eyewear::Glasses, FacialHair::Beard,
+        {Hex(0x1FA59A),
+         SkinFair,
+         Hex(0xD8D8D8),
+         Hair::Bald,
+         Hat::None,
+         {},
+         Eyewear::Glasses,
+         FacialHair::Beard,
          Hex(0x7A4E2D)},
-        {Hex(0xF0A830), SkinLight, Hex(0xB8452B), Hair::Bun, Hat::None, {}, Eyewear::None, FacialHair::None,
-         Hex(0x2E9E5B), false, true},
+        {Hex(0xF0A830),
+         SkinLight,
+         Hex(0xB8452B),
+         Hair::Bun,
+         Hat::None,
+         {},
+         Eyewear::None,
+         FacialHair::None,
+         Hex(0x2E9E5B),
+         false,
+         true},
         {Hex(0xE26D9E), SkinMedium, Hex(0x22201F), Hair::Bob, Hat::Headphones, Hex(0x2D2D34), Eyewear::None,
          FacialHair::None, Hex(0x3A7BD5)},
         {Hex(0x4CAF50), SkinLight, Hex(0x7B5230), Hair::Short, Hat::Cap, Hex(0xD94B3D), Eyewear::None,
          FacialHair::None, Hex(0xF5F3EE)},
         {Hex(0x2C3E7A), SkinDark, Hex(0x151312), Hair::Short, Hat::Beanie, Hex(0xE7B549), Eyewear::None,
          FacialHair::Beard, Hex(0xC8102E)},
-        {Hex(0xC0793C), SkinFair, Hex(0x6B4226), Hair::Ponytail, Hat::None, {}, Eyewear::Sunglasses,
-         FacialHair::None, Hex(0x1FA59A)},
+        {Hex(0xC0793C),
+         SkinFair,
+         Hex(0x6B4226),
+         Hair::Ponytail,
+         Hat::None,
+         {},
+         Eyewear::Sunglasses,
+         FacialHair::None,
+         Hex(0x1FA59A)},
         {Hex(0x2BB3D9), SkinMedium, Hex(0x2B211B), Hair::Short, Hat::Beret, Hex(0x24242A), Eyewear::None,
          FacialHair::Moustache, Hex(0xF5F3EE)},
-        {Hex(0x9CBF3B), SkinLight, Hex(0xC4582A), Hair::Curly, Hat::None, {}, Eyewear::None, FacialHair::None,
-         Hex(0x8E5BD0), false, true},
+        {Hex(0x9CBF3B),
+         SkinLight,
+         Hex(0xC4582A),
+         Hair::Curly,
+         Hat::None,
+         {},
+         Eyewear::None,
+         FacialHair::None,
+         Hex(0x8E5BD0),
+         false,
+         true},
         {Hex(0xB0459B), SkinTan, Hex(0x1A1614), Hair::Long, Hat::Headband, Hex(0xF0A830), Eyewear::None,
          FacialHair::None, Hex(0x2C3E7A), true},
-        {Hex(0x607D8B), SkinFair, Hex(0x8A5A34), Hair::Spiky, Hat::None, {}, Eyewear::Sunglasses, FacialHair::Beard,
+        {Hex(0x607D8B),
+         SkinFair,
+         Hex(0x8A5A34),
+         Hair::Spiky,
+         Hat::None,
+         {},
+         Eyewear::Sunglasses,
+         FacialHair::Beard,
          Hex(0xE4573D)},
-        {Hex(0x5B6EE1), SkinMedium, Hex(0x3A2A20), Hair::Short, Hat::None, {}, Eyewear::None, FacialHair::None,
+        {Hex(0x5B6EE1),
+         SkinMedium,
+         Hex(0x3A2A20),
+         Hair::Short,
+         Hat::None,
+         {},
+         Eyewear::None,
+         FacialHair::None,
          Hex(0xE7B549)},
     }};
     return looks;
@@ -229,14 +296,16 @@ void DrawFeatures(cairo_t* cr, const AvatarLook& look)
         }
     }
     // Eyebrows in the hair colour (a dark brown for the bald).
-    const ArtColor brow = look.HairStyle == Hair::Bald ? look.HairColor.Shade(-0.3) : look.HairColor.Shade(-0.1);
+    const ArtColor brow =
+        look.HairStyle == Hair::Bald ? look.HairColor.Shade(-0.3) : look.HairColor.Shade(-0.1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 4);
     ArtShapes::SetColor(cr, brow);
     for (const double side : {-1.0, 1.0})
     {
         cairo_move_to(cr, HeadX + side * 9, HeadY - 12);
-        cairo_curve_to(cr, HeadX + side * 14, HeadY - 16, HeadX + side * 20, HeadY - 16, HeadX + side * 25, HeadY - 12);
+        cairo_curve_to(cr, HeadX + side * 14, HeadY - 16, HeadX + side * 20, HeadY - 16, HeadX + side * 25,
+                       HeadY - 12);
     }
     cairo_stroke(cr);
     // Nose, cheeks and a smile.
@@ -321,7 +390,8 @@ void DrawHairFront(cairo_t* cr, const AvatarLook& look)
     case Hair::Bun:
     case Hair::Ponytail:
         cairo_move_to(cr, HeadX - HeadRx - 2, HeadY + 4);
-        cairo_curve_to(cr, HeadX - HeadRx - 6, top - 8, HeadX + HeadRx + 6, top - 8, HeadX + HeadRx + 2, HeadY + 4);
+        cairo_curve_to(cr, HeadX - HeadRx - 6, top - 8, HeadX + HeadRx + 6, top - 8, HeadX + HeadRx + 2,
+                       HeadY + 4);
         cairo_curve_to(cr, HeadX + HeadRx - 6, HeadY - 18, HeadX + 20, HeadY - 26, HeadX + 8, HeadY - 24);
         cairo_curve_to(cr, HeadX - 8, HeadY - 36, HeadX - 30, HeadY - 26, HeadX - HeadRx + 4, HeadY - 10);
         cairo_close_path(cr);
@@ -330,9 +400,11 @@ void DrawHairFront(cairo_t* cr, const AvatarLook& look)
     case Hair::Long:
     case Hair::Bob:
         cairo_move_to(cr, HeadX - HeadRx - 4, HeadY + 20);
-        cairo_curve_to(cr, HeadX - HeadRx - 8, top - 10, HeadX + HeadRx + 8, top - 10, HeadX + HeadRx + 4, HeadY + 20);
+        cairo_curve_to(cr, HeadX - HeadRx - 8, top - 10, HeadX + HeadRx + 8, top - 10, HeadX + HeadRx + 4,
+                       HeadY + 20);
         cairo_curve_to(cr, HeadX + HeadRx - 6, HeadY - 10, HeadX + 22, HeadY - 24, HeadX - 4, HeadY - 30);
-        cairo_curve_to(cr, HeadX - 20, HeadY - 20, HeadX - HeadRx + 4, HeadY - 10, HeadX - HeadRx - 4, HeadY + 20);
+        cairo_curve_to(cr, HeadX - 20, HeadY - 20, HeadX - HeadRx + 4, HeadY - 10, HeadX - HeadRx - 4,
+                       HeadY + 20);
         cairo_close_path(cr);
         Fill(cr, look.HairColor);
         break;
@@ -422,7 +494,8 @@ void DrawHat(cairo_t* cr, const AvatarLook& look)
         break;
     case Hat::Cap:
         cairo_move_to(cr, HeadX - HeadRx - 3, HeadY - 14);
-        cairo_curve_to(cr, HeadX - HeadRx - 4, top - 18, HeadX + HeadRx + 4, top - 18, HeadX + HeadRx + 3, HeadY - 14);
+        cairo_curve_to(cr, HeadX - HeadRx - 4, top - 18, HeadX + HeadRx + 4, top - 18, HeadX + HeadRx + 3,
+                       HeadY - 14);
         cairo_close_path(cr);
         ArtShapes::SetVerticalGradient(cr, top - 14, color.Shade(0.15), HeadY - 14, color.Shade(-0.1));
         cairo_fill(cr);
@@ -436,7 +509,8 @@ void DrawHat(cairo_t* cr, const AvatarLook& look)
         break;
     case Hat::Beanie:
         cairo_move_to(cr, HeadX - HeadRx - 4, HeadY - 10);
-        cairo_curve_to(cr, HeadX - HeadRx - 6, top - 26, HeadX + HeadRx + 6, top - 26, HeadX + HeadRx + 4, HeadY - 10);
+        cairo_curve_to(cr, HeadX - HeadRx - 6, top - 26, HeadX + HeadRx + 6, top - 26, HeadX + HeadRx + 4,
+                       HeadY - 10);
         cairo_close_path(cr);
         ArtShapes::SetVerticalGradient(cr, top - 20, color.Shade(0.15), HeadY - 10, color.Shade(-0.1));
         cairo_fill(cr);
@@ -492,11 +566,7 @@ void DrawHat(cairo_t* cr, const AvatarLook& look)
 
 ArtPicture AvatarArt::Avatar(int index, double scale)
 {
-    if (index < 0 || index >= ArtNames::AvatarCount)
-    {
-        throw std::out_of_range("Art: avatar " + std::to_string(index) + " is out of range 0.." +
-                                std::to_string(ArtNames::AvatarCount - 1));
-    }
+    ArtNames::CheckIndex(index, ArtNames::AvatarCount, "avatar");
     const AvatarLook& look = Looks()[static_cast<std::size_t>(index)];
     ArtCanvas canvas(Size, Size, scale);
     cairo_t* cr = canvas.Context();

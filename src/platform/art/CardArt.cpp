@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,19 +52,13 @@ constexpr double NotchY = 104;
 
 SuitKind ToSuit(int suit)
 {
-    if (suit < 0 || suit > 3)
-    {
-        throw std::out_of_range("Art: card suit " + std::to_string(suit) + " is out of range 0..3");
-    }
+    ArtNames::CheckIndex(suit, 4, "card suit");
     return static_cast<SuitKind>(suit);
 }
 
 void CheckRank(int rank)
 {
-    if (rank < 0 || rank > 7)
-    {
-        throw std::out_of_range("Art: card rank " + std::to_string(rank) + " is out of range 0..7");
-    }
+    ArtNames::CheckIndex(rank, 8, "card rank");
 }
 
 bool IsRed(SuitKind suit)
@@ -112,7 +105,8 @@ struct CourtColors
 
 CourtColors ColorsFor(SuitKind suit, int rank)
 {
-    static constexpr std::array<ArtColor, 4> Hair = {Hex(0x3B2A1E), Hex(0xC99443), Hex(0x7A3E22), Hex(0x26262B)};
+    static constexpr std::array<ArtColor, 4> Hair = {Hex(0x3B2A1E), Hex(0xC99443), Hex(0x7A3E22),
+                                                     Hex(0x26262B)};
     CourtColors colors;
     colors.Robe = IsRed(suit) ? Palette::SuitRed : Palette::CourtBlue;
     colors.Lining = IsRed(suit) ? Palette::CourtBlue : Palette::SuitRed;
@@ -389,13 +383,15 @@ void CardArt::DrawBack(cairo_t* cr)
     const std::array<Point, 4> spots = {{{0, -15}, {15, 0}, {0, 15}, {-15, 0}}};
     for (int suit = 0; suit < 4; ++suit)
     {
-        ArtShapes::SuitPath(cr, static_cast<SuitKind>(suit), CentreX + spots[suit].X, CentreY + spots[suit].Y, 14);
+        ArtShapes::SuitPath(cr, static_cast<SuitKind>(suit), CentreX + spots[suit].X, CentreY + spots[suit].Y,
+                            14);
     }
     ArtShapes::SetVerticalGradient(cr, CentreY - 22, Palette::GoldLight, CentreY + 22, Palette::Gold);
     cairo_fill(cr);
 
     // Gold diamonds at the frame's corners.
-    for (const Point corner : {Point{16, 16}, Point{Width - 16, 16}, Point{16, Height - 16}, Point{Width - 16, Height - 16}})
+    for (const Point corner :
+         {Point{16, 16}, Point{Width - 16, 16}, Point{16, Height - 16}, Point{Width - 16, Height - 16}})
     {
         ArtShapes::SuitPath(cr, SuitKind::Diamonds, corner.X, corner.Y, 12);
     }
@@ -406,7 +402,8 @@ void CardArt::DrawBack(cairo_t* cr)
 void CardArt::DrawBlankFace(cairo_t* cr)
 {
     CardOutline(cr);
-    ArtShapes::SetVerticalGradient(cr, 0, Palette::CardFace.Shade(0.3), Height, Palette::CardFace.Shade(-0.025));
+    ArtShapes::SetVerticalGradient(cr, 0, Palette::CardFace.Shade(0.3), Height,
+                                   Palette::CardFace.Shade(-0.025));
     cairo_fill_preserve(cr);
     ArtShapes::SetColor(cr, Palette::CardBorder);
     cairo_set_line_width(cr, 2);
@@ -488,7 +485,8 @@ void CardArt::DrawAce(cairo_t* cr, SuitKind suit)
 void CardArt::DrawCourt(cairo_t* cr, SuitKind suit, int rank)
 {
     CourtFramePath(cr, 0, 7);
-    ArtShapes::SetVerticalGradient(cr, FrameTop, Palette::CourtPanel.Shade(0.4), CentreY, Palette::CourtPanel);
+    ArtShapes::SetVerticalGradient(cr, FrameTop, Palette::CourtPanel.Shade(0.4), CentreY,
+                                   Palette::CourtPanel);
     cairo_fill(cr);
 
     for (int half = 0; half < 2; ++half)
@@ -669,7 +667,8 @@ void CardArt::DrawCourtHalf(cairo_t* cr, SuitKind suit, int rank)
     {
         // The fringe over the forehead.
         cairo_move_to(cr, X - HeadRadius - 1, HeadY - 1);
-        cairo_curve_to(cr, X - HeadRadius, HeadY - 20, X + HeadRadius, HeadY - 20, X + HeadRadius + 1, HeadY - 1);
+        cairo_curve_to(cr, X - HeadRadius, HeadY - 20, X + HeadRadius, HeadY - 20, X + HeadRadius + 1,
+                       HeadY - 1);
         cairo_curve_to(cr, X + 8, HeadY - 10, X - 8, HeadY - 10, X - HeadRadius - 1, HeadY - 1);
         cairo_close_path(cr);
         ArtShapes::SetColor(cr, colors.Hair);
@@ -720,7 +719,8 @@ void CardArt::DrawCourtHalf(cairo_t* cr, SuitKind suit, int rank)
     cairo_stroke(cr);
     ArtShapes::FillSuit(cr, suit, X, 117.5, 12);
 
-    ArtText::DrawCentered(cr, RankTexts[static_cast<std::size_t>(rank)], 146, 36, 36, ArtShapes::SuitColor(suit));
+    ArtText::DrawCentered(cr, RankTexts[static_cast<std::size_t>(rank)], 146, 36, 36,
+                          ArtShapes::SuitColor(suit));
     ArtShapes::FillSuit(cr, suit, 146, 70, 22);
 }
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace Platform::Art
 {
@@ -311,11 +310,7 @@ void DrawIcon(cairo_t* cr, ArtNames::IconKind kind)
 
 ArtPicture IconArt::Icon(ArtNames::IconKind kind, double scale)
 {
-    const int index = static_cast<int>(kind);
-    if (index < 0 || index >= ArtNames::IconCount)
-    {
-        throw std::out_of_range("Art: icon " + std::to_string(index) + " is out of range");
-    }
+    ArtNames::CheckIndex(static_cast<int>(kind), ArtNames::IconCount, "icon");
     constexpr double Size = ArtNames::IconSize;
     ArtCanvas canvas(Size, Size, scale);
     cairo_t* cr = canvas.Context();

@@ -49,6 +49,25 @@ void DarkPanel(cairo_t* cr, double x, double y, double width, double height, dou
     cairo_stroke(cr);
 }
 
+// A dark pill sunk into the panel: the track of the switch and of the progress bar.
+ArtPicture RecessedPill(double width, double height, double shadeDepth, double scale)
+{
+    ArtCanvas canvas(width, height, scale);
+    cairo_t* cr = canvas.Context();
+    ArtShapes::RoundedRect(cr, 1, 1, width - 2, height - 2, height / 2 - 1);
+    ArtShapes::SetColor(cr, Hex(0x08150F, 0.85));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    ArtShapes::SetVerticalGradient(cr, 0, Hex(0x000000, 0.42), shadeDepth, Hex(0x000000, 0));
+    cairo_fill_preserve(cr);
+    cairo_restore(cr);
+    ArtShapes::SetColor(cr, Palette::PanelBorder);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return {canvas.ToImage(), InterfaceArt::Border(height / 2, scale), scale};
+}
+
 } // namespace
 
 NineSlice InterfaceArt::Border(double units, double scale)
@@ -58,7 +77,10 @@ NineSlice InterfaceArt::Border(double units, double scale)
 
 NineSlice InterfaceArt::Border(double left, double top, double right, double bottom, double scale)
 {
-    const auto pixels = [scale](double units) { return static_cast<int>(std::ceil(units * scale)); };
+    const auto pixels = [scale](double units)
+    {
+        return static_cast<int>(std::ceil(units * scale));
+    };
     return {pixels(left), pixels(top), pixels(right), pixels(bottom)};
 }
 
@@ -221,22 +243,7 @@ ArtPicture InterfaceArt::RoundButton(bool pressed, double scale)
 
 ArtPicture InterfaceArt::ToggleTrack(double scale)
 {
-    constexpr double Width = 112;
-    constexpr double Height = 56;
-    ArtCanvas canvas(Width, Height, scale);
-    cairo_t* cr = canvas.Context();
-    ArtShapes::RoundedRect(cr, 1, 1, Width - 2, Height - 2, Height / 2 - 1);
-    ArtShapes::SetColor(cr, Hex(0x08150F, 0.85));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    ArtShapes::SetVerticalGradient(cr, 0, Hex(0x000000, 0.4), 14, Hex(0x000000, 0));
-    cairo_fill_preserve(cr);
-    cairo_restore(cr);
-    ArtShapes::SetColor(cr, Palette::PanelBorder);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    return {canvas.ToImage(), Border(Height / 2, scale), scale};
+    return RecessedPill(112, 56, 14, scale);
 }
 
 ArtPicture InterfaceArt::ToggleKnob(bool green, double scale)
@@ -267,22 +274,7 @@ ArtPicture InterfaceArt::ToggleKnob(bool green, double scale)
 
 ArtPicture InterfaceArt::ProgressTrack(double scale)
 {
-    constexpr double Width = 200;
-    constexpr double Height = 32;
-    ArtCanvas canvas(Width, Height, scale);
-    cairo_t* cr = canvas.Context();
-    ArtShapes::RoundedRect(cr, 1, 1, Width - 2, Height - 2, Height / 2 - 1);
-    ArtShapes::SetColor(cr, Hex(0x08150F, 0.85));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    ArtShapes::SetVerticalGradient(cr, 0, Hex(0x000000, 0.45), 10, Hex(0x000000, 0));
-    cairo_fill_preserve(cr);
-    cairo_restore(cr);
-    ArtShapes::SetColor(cr, Palette::PanelBorder);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    return {canvas.ToImage(), Border(Height / 2, scale), scale};
+    return RecessedPill(200, 32, 10, scale);
 }
 
 ArtPicture InterfaceArt::ProgressFill(double scale)

@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 
 namespace Platform::Art
@@ -44,13 +43,12 @@ ArtPicture TableArt::Felt(double scale)
     // One elliptical gradient gives both the light in the middle and the dark vignette at the edges.
     cairo_save(cr);
     cairo_translate(cr, 960, 500);
-    cairo_scale(cr, 1, 0.7);
-    cairo_pattern_t* felt = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1180);
-    AddStop(felt, 0, Palette::FeltCentre.Shade(0.05));
-    AddStop(felt, 0.35, Palette::FeltCentre);
-    AddStop(felt, 0.72, Palette::FeltEdge.Shade(0.12));
-    AddStop(felt, 0.86, Palette::FeltEdge);
-    AddStop(felt, 1, Palette::FeltEdge.Shade(-0.4));
+    cairo_scale(cr, 1, 0.78);
+    cairo_pattern_t* felt = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1240);
+    AddStop(felt, 0, Palette::FeltCentre);
+    AddStop(felt, 0.3, Palette::FeltCentre);
+    AddStop(felt, 0.78, Palette::FeltEdge);
+    AddStop(felt, 1, Palette::FeltEdge.Shade(-0.35));
     cairo_set_source(cr, felt);
     cairo_paint(cr);
     cairo_pattern_destroy(felt);
@@ -80,7 +78,8 @@ ArtPicture TableArt::Logo(double scale)
 
     // Four aces fanned behind the title.
     constexpr double CardScale = 0.62;
-    const std::array<SuitKind, 4> suits = {SuitKind::Clubs, SuitKind::Diamonds, SuitKind::Hearts, SuitKind::Spades};
+    const std::array<SuitKind, 4> suits = {SuitKind::Clubs, SuitKind::Diamonds, SuitKind::Hearts,
+                                           SuitKind::Spades};
     for (int i = 0; i < 4; ++i)
     {
         cairo_save(cr);
@@ -88,7 +87,8 @@ ArtPicture TableArt::Logo(double scale)
         cairo_rotate(cr, (i - 1.5) * 0.26);
         cairo_translate(cr, -ArtNames::CardWidth * CardScale / 2, -280);
         cairo_scale(cr, CardScale, CardScale);
-        ArtShapes::SoftShadow(cr, 0, 0, ArtNames::CardWidth, ArtNames::CardHeight, ArtNames::CardRadius, 10, 0.35, 4);
+        ArtShapes::SoftShadow(cr, 0, 0, ArtNames::CardWidth, ArtNames::CardHeight, ArtNames::CardRadius, 10,
+                              0.35, 4);
         CardArt::DrawFace(cr, suits[static_cast<std::size_t>(i)], 7);
         cairo_restore(cr);
     }
@@ -129,11 +129,22 @@ ArtPicture TableArt::SpeechBubble(double scale)
     constexpr double Radius = 26;
     ArtCanvas canvas(Width, Height, scale);
     cairo_t* cr = canvas.Context();
-    const auto bubble = [&](double dy) {
-        ArtShapes::RoundedRect(cr, 3, 3 + dy, Width - 6, BodyHeight - 6, Radius);
-        cairo_move_to(cr, 30, BodyHeight - 8 + dy);
-        cairo_curve_to(cr, 32, BodyHeight + 6 + dy, 26, BodyHeight + 16 + dy, 18, Height - 6 + dy);
-        cairo_curve_to(cr, 38, Height - 10 + dy, 52, BodyHeight + 4 + dy, 60, BodyHeight - 8 + dy);
+    // One outline for the body and its tail, so that the border runs round both without a seam.
+    const auto bubble = [&](double dy)
+    {
+        constexpr double Left = 3;
+        constexpr double Top = 3;
+        constexpr double Right = Width - 3;
+        const double top = Top + dy;
+        const double bottom = BodyHeight - 3 + dy;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, Left + Radius, top + Radius, Radius, Pi, 1.5 * Pi);
+        cairo_arc(cr, Right - Radius, top + Radius, Radius, 1.5 * Pi, 2 * Pi);
+        cairo_arc(cr, Right - Radius, bottom - Radius, Radius, 0, 0.5 * Pi);
+        cairo_line_to(cr, 62, bottom);
+        cairo_curve_to(cr, 52, bottom + 6, 38, Height - 10 + dy, 18, Height - 5 + dy);
+        cairo_curve_to(cr, 28, Height - 14 + dy, 32, bottom + 8, 32, bottom);
+        cairo_arc(cr, Left + Radius, bottom - Radius, Radius, 0.5 * Pi, Pi);
         cairo_close_path(cr);
     };
     bubble(3);
@@ -141,13 +152,12 @@ ArtPicture TableArt::SpeechBubble(double scale)
     cairo_fill(cr);
     bubble(0);
     ArtShapes::SetVerticalGradient(cr, 0, Palette::White, Height, Palette::CardFace.Shade(-0.04));
-    cairo_fill(cr);
-    ArtShapes::RoundedRect(cr, 4, 4, Width - 8, BodyHeight - 8, Radius - 1);
+    cairo_fill_preserve(cr);
     ArtShapes::SetColor(cr, Palette::CardBorder);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    return {canvas.ToImage(), InterfaceArt::Border(64, Radius + 6, Radius + 6, Height - BodyHeight + Radius, scale),
-            scale};
+    return {canvas.ToImage(),
+            InterfaceArt::Border(64, Radius + 6, Radius + 6, Height - BodyHeight + Radius, scale), scale};
 }
 
 ArtPicture TableArt::DealerMarker(double scale)
@@ -219,11 +229,7 @@ ArtPicture TableArt::SeatTurnGlow(double scale)
 
 ArtPicture TableArt::TableBadge(int gameIndex, double scale)
 {
-    if (gameIndex < 0 || gameIndex >= ArtNames::TableBadgeCount)
-    {
-        throw std::out_of_range("Art: table badge " + std::to_string(gameIndex) + " is out of range 0.." +
-                                std::to_string(ArtNames::TableBadgeCount - 1));
-    }
+    ArtNames::CheckIndex(gameIndex, ArtNames::TableBadgeCount, "table badge");
     // Bronze, silver and gold medals, with one, two or three stars.
     static constexpr std::array<ArtColor, 3> Metals = {Hex(0xC98A4B), Hex(0xC9D1D6), Palette::Gold};
     const ArtColor metal = Metals[static_cast<std::size_t>(gameIndex)];
@@ -257,11 +263,7 @@ ArtPicture TableArt::TableBadge(int gameIndex, double scale)
 
 ArtPicture TableArt::BannerSprite(int index, double scale)
 {
-    if (index < 0 || index >= ArtNames::BannerSpriteCount)
-    {
-        throw std::out_of_range("Art: banner sprite " + std::to_string(index) + " is out of range 0.." +
-                                std::to_string(ArtNames::BannerSpriteCount - 1));
-    }
+    ArtNames::CheckIndex(index, ArtNames::BannerSpriteCount, "banner sprite");
     const ArtColor color = index % 2 == 0 ? Palette::Win : Palette::Lose;
     const int piece = index / 2;
     // Wings and tails are drawn for the left side; the right side mirrors them.
@@ -280,7 +282,8 @@ ArtPicture TableArt::BannerSprite(int index, double scale)
         ArtShapes::SetColor(cr, Palette::Gold);
         cairo_fill(cr);
         cairo_rectangle(cr, 0, RibbonTop + 5, width, 12);
-        ArtShapes::SetVerticalGradient(cr, RibbonTop + 5, Hex(0xFFFFFF, 0.22), RibbonTop + 17, Hex(0xFFFFFF, 0));
+        ArtShapes::SetVerticalGradient(cr, RibbonTop + 5, Hex(0xFFFFFF, 0.22), RibbonTop + 17,
+                                       Hex(0xFFFFFF, 0));
         cairo_fill(cr);
         return {canvas.ToImage(), InterfaceArt::Border(24, 0, 24, 0, scale), scale};
     }
@@ -288,7 +291,8 @@ ArtPicture TableArt::BannerSprite(int index, double scale)
     {
         // The fold behind the centre plate, a little lower and darker.
         cairo_rectangle(cr, 0, RibbonTop + 6, width, RibbonBottom - RibbonTop);
-        ArtShapes::SetVerticalGradient(cr, RibbonTop + 6, color.Shade(-0.1), RibbonBottom + 6, color.Shade(-0.4));
+        ArtShapes::SetVerticalGradient(cr, RibbonTop + 6, color.Shade(-0.1), RibbonBottom + 6,
+                                       color.Shade(-0.4));
         cairo_fill(cr);
         cairo_move_to(cr, width, RibbonBottom + 6);
         cairo_line_to(cr, width - 14, RibbonBottom + 6);
@@ -305,7 +309,8 @@ ArtPicture TableArt::BannerSprite(int index, double scale)
     cairo_line_to(cr, 0, RibbonBottom + 10);
     cairo_line_to(cr, 22, (RibbonTop + RibbonBottom) / 2 + 10);
     cairo_close_path(cr);
-    ArtShapes::SetVerticalGradient(cr, RibbonTop + 10, color.Shade(-0.2), RibbonBottom + 10, color.Shade(-0.5));
+    ArtShapes::SetVerticalGradient(cr, RibbonTop + 10, color.Shade(-0.2), RibbonBottom + 10,
+                                   color.Shade(-0.5));
     cairo_fill(cr);
     return {canvas.ToImage(), {}, scale};
 }
@@ -320,7 +325,8 @@ ArtPicture TableArt::BannerStar(double scale)
     {
         const double radius = i % 2 == 0 ? 30 : 13;
         const double angle = -Pi / 2 + i * Pi / 5;
-        points[static_cast<std::size_t>(i)] = {Size / 2 + radius * std::cos(angle), Size / 2 + 2 + radius * std::sin(angle)};
+        points[static_cast<std::size_t>(i)] = {Size / 2 + radius * std::cos(angle),
+                                               Size / 2 + 2 + radius * std::sin(angle)};
     }
     ArtShapes::RoundedPolygon(cr, points, 3);
     ArtShapes::SetColor(cr, Palette::White);

@@ -136,7 +136,8 @@ TEST(ArtCatalog, RenderingEverythingInParallelGivesTheSamePicturesAsOneByOne)
     ArtCatalog parallel(1.0);
     parallel.RenderAll();
     ArtCatalog serial(1.0);
-    for (const std::string& name : {ArtNames::CardFace(2, 5), ArtNames::Avatar(7), std::string(ArtNames::Logo)})
+    for (const std::string& name :
+         {ArtNames::CardFace(2, 5), ArtNames::Avatar(7), std::string(ArtNames::Logo)})
     {
         EXPECT_EQ(parallel.Get(name).Pixels.Pixels, serial.Get(name).Pixels.Pixels) << name;
     }
@@ -177,7 +178,8 @@ TEST(ArtCatalog, AvatarsAreDistinct)
     {
         for (int b = a + 1; b < ArtNames::AvatarCount; ++b)
         {
-            EXPECT_NE(catalog.Get(ArtNames::Avatar(a)).Pixels.Pixels, catalog.Get(ArtNames::Avatar(b)).Pixels.Pixels)
+            EXPECT_NE(catalog.Get(ArtNames::Avatar(a)).Pixels.Pixels,
+                      catalog.Get(ArtNames::Avatar(b)).Pixels.Pixels)
                 << a << " and " << b;
         }
     }

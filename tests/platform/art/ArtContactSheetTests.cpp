@@ -31,7 +31,10 @@ public:
             {
                 const std::uint32_t pixel = image.At(x, y);
                 const std::uint32_t a = pixel >> 24;
-                const auto premultiply = [a](std::uint32_t channel) { return (channel * a + 127) / 255; };
+                const auto premultiply = [a](std::uint32_t channel)
+                {
+                    return (channel * a + 127) / 255;
+                };
                 row[x] = (a << 24) | (premultiply((pixel >> 16) & 0xFF) << 16) |
                          (premultiply((pixel >> 8) & 0xFF) << 8) | premultiply(pixel & 0xFF);
             }
@@ -102,7 +105,8 @@ public:
     {
         const int used = static_cast<int>((_y + _rowHeight + Margin) * _scale);
         const int height = std::min(used, cairo_image_surface_get_height(_surface));
-        cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(_surface), height);
+        cairo_surface_t* cut =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(_surface), height);
         cairo_t* cr = cairo_create(cut);
         cairo_set_source_surface(cr, _surface, 0, 0);
         cairo_paint(cr);
@@ -155,10 +159,14 @@ private:
             return;
         }
         const NineSlice& s = picture.Slice;
-        const double sourceX[4] = {0, double(s.Left), double(picture.Pixels.Width - s.Right), double(picture.Pixels.Width)};
-        const double sourceY[4] = {0, double(s.Top), double(picture.Pixels.Height - s.Bottom), double(picture.Pixels.Height)};
-        const double targetX[4] = {x, x + s.Left * unitsPerPixel, x + width - s.Right * unitsPerPixel, x + width};
-        const double targetY[4] = {y, y + s.Top * unitsPerPixel, y + height - s.Bottom * unitsPerPixel, y + height};
+        const double sourceX[4] = {0, double(s.Left), double(picture.Pixels.Width - s.Right),
+                                   double(picture.Pixels.Width)};
+        const double sourceY[4] = {0, double(s.Top), double(picture.Pixels.Height - s.Bottom),
+                                   double(picture.Pixels.Height)};
+        const double targetX[4] = {x, x + s.Left * unitsPerPixel, x + width - s.Right * unitsPerPixel,
+                                   x + width};
+        const double targetY[4] = {y, y + s.Top * unitsPerPixel, y + height - s.Bottom * unitsPerPixel,
+                                   y + height};
         for (int row = 0; row < 3; ++row)
         {
             for (int column = 0; column < 3; ++column)
@@ -215,13 +223,15 @@ TEST(ArtContactSheet, RendersTheWholeCatalogueToAPicture)
             sheet.Place(ArtNames::CardFace(suit, rank), catalog.Get(ArtNames::CardFace(suit, rank)));
         }
     }
-    for (const std::string_view name : {ArtNames::CardBack, ArtNames::CardDeck, ArtNames::CardShadow, ArtNames::CardCover})
+    for (const std::string_view name :
+         {ArtNames::CardBack, ArtNames::CardDeck, ArtNames::CardShadow, ArtNames::CardCover})
     {
         sheet.Place(std::string(name), catalog.Get(name));
     }
     for (int suit = 0; suit < 4; ++suit)
     {
-        for (const ArtNames::SuitSize size : {ArtNames::SuitSize::Small, ArtNames::SuitSize::Medium, ArtNames::SuitSize::Large})
+        for (const ArtNames::SuitSize size :
+             {ArtNames::SuitSize::Small, ArtNames::SuitSize::Medium, ArtNames::SuitSize::Large})
         {
             sheet.Place(ArtNames::SuitSign(suit, size), catalog.Get(ArtNames::SuitSign(suit, size)));
         }
@@ -254,7 +264,8 @@ TEST(ArtContactSheet, RendersTheWholeCatalogueToAPicture)
     }
     sheet.PlacePopup(catalog.Get(ArtNames::PanelShadow), catalog.Get(ArtNames::PanelPopup), 520, 300);
     sheet.Place("panel/hud 300x140", catalog.Get(ArtNames::PanelHud), 300, 140);
-    sheet.Place("button 360x96", catalog.Get(ArtNames::Button(ArtNames::ButtonStyle::Primary, ArtNames::ButtonLook::Normal)),
+    sheet.Place("button 360x96",
+                catalog.Get(ArtNames::Button(ArtNames::ButtonStyle::Primary, ArtNames::ButtonLook::Normal)),
                 360, 96);
     sheet.Place("toggle/track", catalog.Get(ArtNames::ToggleTrack));
     sheet.Heading("Icons");
@@ -275,8 +286,8 @@ TEST(ArtContactSheet, WritesCardCloseUpsAndTheAtlas)
     // A few cards at the logical scale, enlarged three times, to judge them at the size users see.
     ArtCatalog catalog(1.0);
     ContactSheet closeUp(4 * 200 + 40, 300, 1.0);
-    for (const std::string& name : {ArtNames::CardFace(3, 3), ArtNames::CardFace(2, 6), ArtNames::CardFace(1, 7),
-                                    std::string(ArtNames::CardBack)})
+    for (const std::string& name : {ArtNames::CardFace(3, 3), ArtNames::CardFace(2, 6),
+                                    ArtNames::CardFace(1, 7), std::string(ArtNames::CardBack)})
     {
         closeUp.Place(name, catalog.Get(name));
     }

@@ -35,7 +35,8 @@ protected:
         std::uniform_int_distribution<int> side(1, maxSide);
         for (int i = 0; i < count; ++i)
         {
-            _images.push_back(Filled(side(random), side(random), 0xFF000000u | static_cast<std::uint32_t>(i + 1)));
+            _images.push_back(
+                Filled(side(random), side(random), 0xFF000000u | static_cast<std::uint32_t>(i + 1)));
         }
         for (std::size_t i = 0; i < _images.size(); ++i)
         {
@@ -139,10 +140,8 @@ TEST(AtlasPacker, RejectsBadPictures)
     const Image huge = Filled(5000, 10, 0xFFFFFFFFu);
     const Image empty;
     const std::vector<std::vector<AtlasInput>> cases = {
-        {{"", &small}},
-        {{"twice", &small}, {"twice", &small}},
-        {{"huge", &huge}},
-        {{"empty", &empty}},
+        {{"", &small}},         {{"twice", &small}, {"twice", &small}},
+        {{"huge", &huge}},      {{"empty", &empty}},
         {{"missing", nullptr}},
     };
     for (const auto& inputs : cases)
