@@ -214,7 +214,7 @@ void TextInput::Draw(DrawContext& context) const
     }
     // Text wider than the field scrolls so that the caret stays in view.
     const float caretX = (_focused && fonts && !Text().empty()) ? _text.PrefixWidth(*fonts, _caret) : 0.0f;
-    const float scroll = std::min(0.0f, box.W - caretX - 3.0f);
+    const float scroll = std::min(0.0f, box.W - caretX - 6.0f);
     if (Text().empty())
     {
         _placeholder.Draw(context, box);
@@ -226,7 +226,7 @@ void TextInput::Draw(DrawContext& context) const
     if (_focused && fonts)
     {
         const float height = Style().Size * 1.2f;
-        context.FillRect({box.X + caretX + scroll, (Size().Y - height) * 0.5f, 3.0f, height}, Style().Tint);
+        context.FillRect({box.X + caretX + scroll + 3.0f, (Size().Y - height) * 0.5f, 3.0f, height}, Style().Tint);
     }
     if (axisAligned)
     {
