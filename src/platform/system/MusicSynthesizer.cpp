@@ -84,7 +84,7 @@ void PlayChord(SynthBuffer& buffer, const Chord& chord)
     // The pad holds the harmony for the whole chord, very quietly.
     for (int pitch : chord.Voicing)
     {
-        SynthInstruments::Pad(buffer, {start, length, static_cast<double>(pitch), 0.05f, 0.0f});
+        SynthInstruments::Pad(buffer, {start, length, static_cast<double>(pitch), 0.03f, 0.0f});
     }
 
     // The piano strikes on the first beat and lightly again on the off-beat before the third,
@@ -111,7 +111,7 @@ void PlayChord(SynthBuffer& buffer, const Chord& chord)
         {
             SynthInstruments::ElectricPiano(
                 buffer, {start + strike.Beat * Beat, strike.Beats * Beat * 0.95, static_cast<double>(pitch),
-                         0.22f * strike.Velocity, pan});
+                         0.28f * strike.Velocity, pan});
             pan += 0.2f;
         }
     }
@@ -119,13 +119,13 @@ void PlayChord(SynthBuffer& buffer, const Chord& chord)
     // The bass plays the root, then the fifth below it halfway through a full bar.
     if (chord.Beats >= 4)
     {
-        SynthInstruments::Bass(buffer, {start, 2 * Beat * 0.9, static_cast<double>(chord.Root), 0.45f, 0.0f});
+        SynthInstruments::Bass(buffer, {start, 2 * Beat * 0.9, static_cast<double>(chord.Root), 0.36f, 0.0f});
         const int fifth = chord.Root + 7 <= 47 ? chord.Root + 7 : chord.Root - 5;
-        SynthInstruments::Bass(buffer, {start + 2 * Beat, 2 * Beat * 0.85, static_cast<double>(fifth), 0.38f, 0.0f});
+        SynthInstruments::Bass(buffer, {start + 2 * Beat, 2 * Beat * 0.85, static_cast<double>(fifth), 0.3f, 0.0f});
     }
     else
     {
-        SynthInstruments::Bass(buffer, {start, length * 0.9, static_cast<double>(chord.Root), 0.42f, 0.0f});
+        SynthInstruments::Bass(buffer, {start, length * 0.9, static_cast<double>(chord.Root), 0.34f, 0.0f});
     }
 }
 

@@ -46,10 +46,10 @@ void AddTap(SynthBuffer& buffer, double start, float level, float pan, SynthNois
     SynthFilter edge(SynthFilter::Kind::HighPass, 5000.0, 0.7, buffer.SampleRate());
     double phase = 0.0;
     buffer.Render(start, 0.14, pan, [&](double t) {
-        const float tap = 1.3f * paper.Process(noise.Next()) * Exp(t, 0.011);
-        const float flick = 0.35f * edge.Process(noise.Next()) * Exp(t, 0.004);
+        const float tap = 3.2f * paper.Process(noise.Next()) * Exp(t, 0.011);
+        const float flick = 0.6f * edge.Process(noise.Next()) * Exp(t, 0.004);
         const double pitch = 140.0 + 90.0 * Exp(t, 0.02);
-        const float thump = 0.55f * SynthSine::At(phase) * Exp(t, 0.024);
+        const float thump = 0.4f * SynthSine::At(phase) * Exp(t, 0.024);
         phase += pitch / buffer.SampleRate();
         return level * (tap + flick + thump) * Onset(t, 0.0015);
     });
@@ -219,17 +219,18 @@ AudioClip SoundSynthesizer::RoundWin()
 AudioClip SoundSynthesizer::RoundLose()
 {
     SynthBuffer buffer(1.6, 2, BufferEnds::Cut);
-    // The falling semitones of a sympathetic "oh no", landing on a held note over a low C.
-    const double pitches[] = {67, 66, 65};
+    // The falling semitones of a sympathetic "oh no", landing on a held note over C major.
+    const double pitches[] = {79, 78, 77};
     double start = 0.0;
     for (double pitch : pitches)
     {
         SynthInstruments::SoftLead(buffer, {start, 0.19, pitch, 0.8f, 0.0f});
         start += 0.23;
     }
-    SynthInstruments::SoftLead(buffer, {start, 0.6, 64, 0.85f, 0.0f});
+    SynthInstruments::SoftLead(buffer, {start, 0.6, 76, 0.85f, 0.0f});
     SynthInstruments::ElectricPiano(buffer, {start, 0.6, 48, 0.5f, -0.15f});
-    SynthInstruments::ElectricPiano(buffer, {start, 0.6, 55, 0.35f, 0.15f});
+    SynthInstruments::ElectricPiano(buffer, {start, 0.6, 55, 0.4f, 0.15f});
+    SynthInstruments::ElectricPiano(buffer, {start, 0.6, 60, 0.35f, 0.0f});
     SynthReverb({0.8f, 0.35f, 0.25f}).Apply(buffer);
     return buffer.Master("round_lose", Jingle);
 }

@@ -1,0 +1,100 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace Platform
+{
+
+namespace
+{
+
+constexpr int RequestedRate = 44100;
+constexpr int RequestedChannels = 2;
+// About 23 ms at 44.1 kHz: short enough for a tap to sound with the touch.
+constexpr int ChunkFrames = 1024;
+constexpr const char* SilentDriver = "dummy";
+
+} // namespace
+
+AudioDevice::AudioDevice()
+{
+    if (TryOpen())
+    {
+        return;
+    }
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No sound device could be opened (%s); the game continues without sound.",
+                 SDL_GetError());
+
+    // The silent driver keeps the players working (their state, their timing) without a device.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SilentDriver, SDL_HINT_OVERRIDE);
+    const bool silentOpened = TryOpen();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!silentOpened)
+    {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "The silent audio driver could not be opened either (%s).",
+                     SDL_GetError());
+    }
+}
+
+AudioDevice::~AudioDevice() { Close(); }
+
+int AudioDevice::AllocateChannel()
+{
+    if (!_open)
+    {
+        return -1;
+    }
+    const int channel = _channelsAllocated++;
+    Mix_AllocateChannels(_channelsAllocated);
+    // Reserved, so that nothing playing "on any channel" could take a player's channel.
+    Mix_ReserveChannels(_channelsAllocated);
+    return channel;
+}
+
+bool AudioDevice::TryOpen()
+{
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        return false;
+    }
+    _subsystemStarted = true;
+    // No format changes are allowed: SDL converts to the hardware itself, so every clip can be
+    // prepared once in this exact format.
+    if (Mix_OpenAudioDevice(RequestedRate, AUDIO_S16SYS, RequestedChannels, ChunkFrames, nullptr, 0) != 0)
+    {
+        Close();
+        return false;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    _open = true;
+    _sampleRate = rate;
+    _format = format;
+    _channels = channels;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _driverName = driver != nullptr ? driver : "";
+    return true;
+}
+
+void AudioDevice::Close()
+{
+    if (_open)
+    {
+        Mix_HaltChannel(-1);
+        Mix_AllocateChannels(0);
+        Mix_CloseAudio();
+        _open = false;
+        _channelsAllocated = 0;
+    }
+    if (_subsystemStarted)
+    {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _subsystemStarted = false;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace Platform
+{
+
+// The opened sound output (SDL2_mixer) that the audio players share; one per process. Opening
+// never fails: when no sound device can be opened it falls back to SDL's silent "dummy" driver,
+// and if even that fails the players stay quiet; each case is logged once. Main thread only.
+class AudioDevice
+{
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // What was opened.
+    bool IsOpen() const { return _open; }
+    const std::string& DriverName() const { return _driverName; }
+    int SampleRate() const { return _sampleRate; }
+    int Channels() const { return _channels; }
+    unsigned short Format() const { return _format; }
+
+    // A mixing channel of its own for one player; -1 when the device is not open.
+    int AllocateChannel();
+
+private:
+    bool TryOpen();
+    void Close();
+
+    bool _subsystemStarted = false;
+    bool _open = false;
+    std::string _driverName;
+    int _sampleRate = 0;
+    int _channels = 0;
+    unsigned short _format = 0;
+    int _channelsAllocated = 0;
+};
+
+} // namespace Platform

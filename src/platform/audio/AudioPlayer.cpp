@@ -1,0 +1,142 @@
+#include "platform/audio/AudioPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Platform
+{
+
+AudioPlayer::AudioPlayer(std::shared_ptr<AudioDevice> device, PlaybackMode mode)
+    : _device(std::move(device)), _mode(mode), _channel(_device ? _device->AllocateChannel() : -1)
+{
+    SetVolume(_volume);
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    if (_channel >= 0)
+    {
+        Mix_HaltChannel(_channel);
+    }
+    for (auto& [key, prepared] : _prepared)
+    {
+        if (prepared.Chunk != nullptr)
+        {
+            Mix_FreeChunk(prepared.Chunk);
+        }
+    }
+}
+
+void AudioPlayer::SetClip(AudioClipPtr clip) { _clip = std::move(clip); }
+
+void AudioPlayer::Play()
+{
+    if (_channel < 0 || !_clip)
+    {
+        return;
+    }
+    Mix_Chunk* chunk = Prepare(_clip);
+    if (chunk == nullptr)
+    {
+        return;
+    }
+    // Playing on a busy channel replaces what it played, from the start of the new clip.
+    const int loops = _mode == PlaybackMode::Loop ? -1 : 0;
+    if (Mix_PlayChannel(_channel, chunk, loops) < 0)
+    {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" could not be played: %s", _clip->Name.c_str(),
+                     Mix_GetError());
+    }
+}
+
+void AudioPlayer::Stop()
+{
+    if (_channel >= 0)
+    {
+        Mix_HaltChannel(_channel);
+    }
+}
+
+bool AudioPlayer::IsPlaying() const { return _channel >= 0 && Mix_Playing(_channel) != 0; }
+
+AudioClipPtr AudioPlayer::NowPlaying() const
+{
+    if (!IsPlaying())
+    {
+        return nullptr;
+    }
+    const Mix_Chunk* chunk = Mix_GetChunk(_channel);
+    for (const auto& [key, prepared] : _prepared)
+    {
+        if (prepared.Chunk == chunk)
+        {
+            return prepared.Clip;
+        }
+    }
+    return nullptr;
+}
+
+void AudioPlayer::SetVolume(double level)
+{
+    _volume = std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0;
+    if (_channel >= 0)
+    {
+        Mix_Volume(_channel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+    }
+}
+
+Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
+{
+    if (const auto found = _prepared.find(clip.get()); found != _prepared.end())
+    {
+        return found->second.Chunk;
+    }
+    PreparedClip prepared;
+    prepared.Clip = clip;
+    const std::size_t bytes = clip->FrameCount() * static_cast<std::size_t>(clip->Channels) * sizeof(std::int16_t);
+    if (bytes == 0 || clip->SampleRate <= 0 || clip->Channels < 1 || clip->Channels > 2)
+    {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" is empty or malformed and is not played.",
+                     clip->Name.c_str());
+        _prepared.emplace(clip.get(), std::move(prepared));
+        return nullptr;
+    }
+
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels), clip->SampleRate,
+                          _device->Format(), static_cast<Uint8>(_device->Channels()), _device->SampleRate()) < 0)
+    {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" cannot be converted for the device: %s",
+                     clip->Name.c_str(), SDL_GetError());
+        _prepared.emplace(clip.get(), std::move(prepared));
+        return nullptr;
+    }
+    prepared.Data.resize(bytes * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    std::memcpy(prepared.Data.data(), clip->Samples.data(), bytes);
+    std::size_t converted = bytes;
+    if (conversion.needed != 0)
+    {
+        conversion.buf = prepared.Data.data();
+        conversion.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&conversion) != 0)
+        {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" cannot be converted for the device: %s",
+                         clip->Name.c_str(), SDL_GetError());
+            _prepared.emplace(clip.get(), std::move(prepared));
+            return nullptr;
+        }
+        converted = static_cast<std::size_t>(conversion.len_cvt);
+    }
+    prepared.Data.resize(converted);
+    // The chunk points into Data, which the cache entry keeps; resizing down never moves it.
+    prepared.Chunk = Mix_QuickLoad_RAW(prepared.Data.data(), static_cast<Uint32>(prepared.Data.size()));
+    Mix_Chunk* chunk = prepared.Chunk;
+    _prepared.emplace(clip.get(), std::move(prepared));
+    return chunk;
+}
+
+} // namespace Platform

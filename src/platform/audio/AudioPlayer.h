@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/system/AudioClip.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Platform
+{
+
+// How a player plays its clip.
+enum class PlaybackMode
+{
+    Loop, // the music: round and round until stopped
+    Once, // an effect: once through
+};
+
+// One clip at a time on a mixing channel of its own. Playing starts the clip from its
+// beginning and cuts off whatever the player was playing. Volumes are levels from 0 to 1.
+// On a device that is not open every call is accepted and nothing sounds. Main thread only.
+class AudioPlayer
+{
+public:
+    AudioPlayer(std::shared_ptr<AudioDevice> device, PlaybackMode mode);
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    // The clip on the player.
+    void SetClip(AudioClipPtr clip);
+    const AudioClipPtr& Clip() const { return _clip; }
+
+    // Playback.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+    // The clip sounding right now (null when silent): the last one played until it ends or is stopped.
+    AudioClipPtr NowPlaying() const;
+    PlaybackMode Mode() const { return _mode; }
+
+    // Level.
+    void SetVolume(double level);
+    double Volume() const { return _volume; }
+
+private:
+    // A clip converted once to the device's format and kept for the player's life.
+    struct PreparedClip
+    {
+        AudioClipPtr Clip;
+        std::vector<std::uint8_t> Data;
+        Mix_Chunk* Chunk = nullptr; // freed with the player
+    };
+    Mix_Chunk* Prepare(const AudioClipPtr& clip);
+
+    std::shared_ptr<AudioDevice> _device;
+    PlaybackMode _mode;
+    int _channel;
+    AudioClipPtr _clip;
+    double _volume = 1.0;
+    std::map<const AudioClip*, PreparedClip> _prepared;
+};
+
+} // namespace Platform
