@@ -16,6 +16,14 @@ std::runtime_error SdlError(const std::string& what) { return std::runtime_error
 
 Window::Window(const WindowOptions& options)
 {
+    // A software renderer draws into the window's own surface; SDL would otherwise present that
+    // surface through a GL texture of its own, which costs more than the drawing on a machine
+    // without a GPU. (An explicit SDL_FRAMEBUFFER_ACCELERATION still wins.)
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (options.Renderer == RendererChoice::Software || (driver && SDL_strcasecmp(driver, "software") == 0))
+    {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         throw SdlError("Cannot start the video system");
