@@ -1,12 +1,10 @@
 #include "platform/loop/WidgetDumpWriter.h"
 
 #include "platform/loop/FrameLoop.h"
+#include "platform/system/AtomicFile.h"
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace Platform
 {
@@ -50,29 +48,16 @@ void WidgetDumpWriter::OnFrameEnded(std::uint64_t frame)
 
 bool WidgetDumpWriter::Write(std::uint64_t frame, const std::vector<UI::WidgetRecord>& records)
 {
-    const std::string temporary = _path + ".tmp";
+    try
     {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << UI::WidgetDump::ToJson(frame, records) << '\n';
-        file.flush();
-        if (!file)
-        {
-            if (!_reportedFailure)
-            {
-                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot write the widget dump %s", temporary.c_str());
-                _reportedFailure = true;
-            }
-            return false;
-        }
+        AtomicFile(_path).Write(UI::WidgetDump::ToJson(frame, records) + "\n");
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, _path, error);
-    if (error)
+    catch (const AtomicFileError& error)
     {
+        // Told once: a dump that cannot be written must not flood the log every frame.
         if (!_reportedFailure)
         {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot replace the widget dump %s: %s", _path.c_str(),
-                         error.message().c_str());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot write the widget dump: %s", error.what());
             _reportedFailure = true;
         }
         return false;

@@ -138,7 +138,7 @@ std::string WidgetDump::ToJson(std::uint64_t frame, const std::vector<WidgetReco
                          {"rect", {record.X, record.Y, record.W, record.H}},
                          {"interactable", record.Interactable}});
     }
-    return nlohmann::json{{"frame", frame}, {"nodes", nodes}}.dump(1);
+    return nlohmann::json{{"frame", frame}, {"nodes", nodes}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace Platform::UI

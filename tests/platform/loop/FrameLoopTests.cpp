@@ -3,6 +3,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/VirtualClock.h"
 #include "platform/loop/WidgetDumpWriter.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Lifecycle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -290,5 +291,5 @@ TEST(WidgetDumpWriter, RewritesTheFileAtomicallyOnlyWhenTheListChangesAndAtMostF
     EXPECT_EQ(writer.WriteCount(), 3u);
     EXPECT_TRUE(read().at("nodes").at(0).at("interactable"));
     EXPECT_EQ(read().at("frame"), loop.FrameNumber());
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile(path).TemporaryPath()));
 }
