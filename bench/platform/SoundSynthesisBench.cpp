@@ -12,8 +12,7 @@ using Platform::AudioClip;
 using Platform::MusicSynthesizer;
 using Platform::SoundSynthesizer;
 
-template <AudioClip (*Make)()>
-void Clip(benchmark::State& state)
+template <AudioClip (*Make)()> void Clip(benchmark::State& state)
 {
     for (auto _ : state)
     {
@@ -40,9 +39,10 @@ void EveryEffect(benchmark::State& state)
         {
             benchmark::DoNotOptimize(SoundSynthesizer::ButtonClick(variant));
         }
-        for (auto make : {SoundSynthesizer::CardPlace, SoundSynthesizer::CardShuffle, SoundSynthesizer::Button2,
-                          SoundSynthesizer::Button3, SoundSynthesizer::Swipe, SoundSynthesizer::RoundWin,
-                          SoundSynthesizer::RoundLose, SoundSynthesizer::Win, SoundSynthesizer::Lose})
+        for (auto make :
+             {SoundSynthesizer::CardPlace, SoundSynthesizer::CardShuffle, SoundSynthesizer::Button2,
+              SoundSynthesizer::Button3, SoundSynthesizer::Swipe, SoundSynthesizer::RoundWin,
+              SoundSynthesizer::RoundLose, SoundSynthesizer::Win, SoundSynthesizer::Lose})
         {
             benchmark::DoNotOptimize(make());
         }
@@ -62,4 +62,7 @@ BENCHMARK(Clip<SoundSynthesizer::RoundLose>)->Name("Sound/RoundLose")->Unit(benc
 BENCHMARK(Clip<SoundSynthesizer::Win>)->Name("Sound/Win")->Unit(benchmark::kMillisecond);
 BENCHMARK(Clip<SoundSynthesizer::Lose>)->Name("Sound/Lose")->Unit(benchmark::kMillisecond);
 BENCHMARK(EveryEffect)->Name("Sound/EveryEffect")->Unit(benchmark::kMillisecond);
-BENCHMARK(Clip<MusicSynthesizer::BackgroundMusic>)->Name("Sound/BackgroundMusic")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Clip<MusicSynthesizer::BackgroundMusic>)
+    ->Name("Sound/BackgroundMusic")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -11,9 +11,15 @@ SoundManager::SoundManager(std::shared_ptr<const SoundAssetSet> assets, Platform
 {
 }
 
-double SoundManager::SFXSoundVolume() const { return _preferences.GetFloat(SfxSoundVolumeKey, SfxOnLevel); }
+double SoundManager::SFXSoundVolume() const
+{
+    return _preferences.GetFloat(SfxSoundVolumeKey, SfxOnLevel);
+}
 
-double SoundManager::BgMusicVolume() const { return _preferences.GetFloat(MusicVolumeKey, MusicOnLevel); }
+double SoundManager::BgMusicVolume() const
+{
+    return _preferences.GetFloat(MusicVolumeKey, MusicOnLevel);
+}
 
 void SoundManager::PlaySFX(SoundType type)
 {
@@ -39,7 +45,10 @@ void SoundManager::PlayMusic()
     }
 }
 
-void SoundManager::StopMusic() { StopMusicTemporary.Raise(); }
+void SoundManager::StopMusic()
+{
+    StopMusicTemporary.Raise();
+}
 
 void SoundManager::ChangeMusicVolume()
 {
@@ -61,9 +70,15 @@ void SoundManager::Initialize()
     SetBgMusicVolume.Raise(BgMusicVolume());
 }
 
-void SoundManager::StoreSFXSoundVolume(double level) { _preferences.SetFloat(SfxSoundVolumeKey, level); }
+void SoundManager::StoreSFXSoundVolume(double level)
+{
+    _preferences.SetFloat(SfxSoundVolumeKey, level);
+}
 
-void SoundManager::StoreBgMusicVolume(double level) { _preferences.SetFloat(MusicVolumeKey, level); }
+void SoundManager::StoreBgMusicVolume(double level)
+{
+    _preferences.SetFloat(MusicVolumeKey, level);
+}
 
 Platform::AudioClipPtr SoundManager::ClipFor(SoundType type)
 {

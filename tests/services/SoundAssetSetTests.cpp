@@ -62,7 +62,10 @@ protected:
     }
 };
 
-std::string CaseName(const testing::TestParamInfo<ClipCase>& info) { return info.param.Name; }
+std::string CaseName(const testing::TestParamInfo<ClipCase>& info)
+{
+    return info.param.Name;
+}
 
 AudioClip Sine(double frequency, double seconds, bool loop)
 {
@@ -203,10 +206,15 @@ TEST(SoundAssetSet, SynthesizeFillsEveryClipAndRendersTheMusicAside)
         ASSERT_NE(clicks[i], nullptr);
         EXPECT_EQ(clicks[i]->Name, "button_click_" + std::to_string(i + 1));
     }
-    const std::pair<Platform::AudioClipPtr, const char*> named[] = {
-        {assets->SwipeSounds(), "swipe"},   {assets->Button2(), "button2"},       {assets->Button3(), "button3"},
-        {assets->RoundWin(), "round_win"}, {assets->RoundLose(), "round_lose"}, {assets->Win(), "win"},
-        {assets->Lose(), "lose"},          {assets->CardPlace(), "card_place"}, {assets->CardShuffle(), "card_shuffle"}};
+    const std::pair<Platform::AudioClipPtr, const char*> named[] = {{assets->SwipeSounds(), "swipe"},
+                                                                    {assets->Button2(), "button2"},
+                                                                    {assets->Button3(), "button3"},
+                                                                    {assets->RoundWin(), "round_win"},
+                                                                    {assets->RoundLose(), "round_lose"},
+                                                                    {assets->Win(), "win"},
+                                                                    {assets->Lose(), "lose"},
+                                                                    {assets->CardPlace(), "card_place"},
+                                                                    {assets->CardShuffle(), "card_shuffle"}};
     for (const auto& [clip, name] : named)
     {
         ASSERT_NE(clip, nullptr) << name;

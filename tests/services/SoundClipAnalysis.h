@@ -16,7 +16,10 @@
 namespace SoundClipAnalysis
 {
 
-inline double ToDecibels(double fraction) { return fraction > 0 ? 20.0 * std::log10(fraction) : -200.0; }
+inline double ToDecibels(double fraction)
+{
+    return fraction > 0 ? 20.0 * std::log10(fraction) : -200.0;
+}
 
 inline double PeakDecibels(const Platform::AudioClip& clip)
 {
@@ -29,7 +32,8 @@ inline double PeakDecibels(const Platform::AudioClip& clip)
 }
 
 // Over the frames [first, first + count) of every channel; the whole clip by default.
-inline double RmsDecibels(const Platform::AudioClip& clip, std::size_t first = 0, std::size_t count = SIZE_MAX)
+inline double RmsDecibels(const Platform::AudioClip& clip, std::size_t first = 0,
+                          std::size_t count = SIZE_MAX)
 {
     const auto channels = static_cast<std::size_t>(clip.Channels);
     const std::size_t end = std::min(clip.FrameCount(), count == SIZE_MAX ? SIZE_MAX : first + count);

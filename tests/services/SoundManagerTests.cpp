@@ -22,14 +22,14 @@ class SoundManagerTest : public testing::Test
 protected:
     SoundManagerTest()
     {
-        _subscriptions.push_back(manager.PlaySfxSound.Subscribe([this](Platform::AudioClipPtr clip) {
-            effects.push_back(clip ? clip->Name : "<null>");
-        }));
-        _subscriptions.push_back(manager.PlayBgMusic.Subscribe([this](Platform::AudioClipPtr clip) {
-            music.push_back(clip ? clip->Name : "<null>");
-        }));
-        _subscriptions.push_back(manager.SetBgMusicVolume.Subscribe([this](double level) { musicLevels.push_back(level); }));
-        _subscriptions.push_back(manager.SetSfxSoundVolume.Subscribe([this](double level) { sfxLevels.push_back(level); }));
+        _subscriptions.push_back(manager.PlaySfxSound.Subscribe(
+            [this](Platform::AudioClipPtr clip) { effects.push_back(clip ? clip->Name : "<null>"); }));
+        _subscriptions.push_back(manager.PlayBgMusic.Subscribe(
+            [this](Platform::AudioClipPtr clip) { music.push_back(clip ? clip->Name : "<null>"); }));
+        _subscriptions.push_back(
+            manager.SetBgMusicVolume.Subscribe([this](double level) { musicLevels.push_back(level); }));
+        _subscriptions.push_back(
+            manager.SetSfxSoundVolume.Subscribe([this](double level) { sfxLevels.push_back(level); }));
         _subscriptions.push_back(manager.StopMusicTemporary.Subscribe([this] { ++stops; }));
     }
 
@@ -61,14 +61,30 @@ struct EffectCase
 };
 
 const EffectCase EffectCases[] = {
-    {SoundType::MainMusic, nullptr},      {SoundType::Button2, "button2"},    {SoundType::Button3, "button3"},
-    {SoundType::BuyButton, nullptr},      {SoundType::Swipe, "swipeSounds"},  {SoundType::StoreButton, nullptr},
-    {SoundType::LobbyButton, nullptr},    {SoundType::Popup, nullptr},        {SoundType::BrightPopup, nullptr},
-    {SoundType::Reward, nullptr},         {SoundType::CollectedCoins, nullptr}, {SoundType::RoundWin, "roundWin"},
-    {SoundType::RoundLose, "roundLose"},  {SoundType::Win, "win"},            {SoundType::Lose, "lose"},
-    {SoundType::CardPlace, "cardPlace"},  {SoundType::CardShuffle, "cardShuffle"}, {SoundType::LongLaught, nullptr},
-    {SoundType::CardFlip, nullptr},       {SoundType::LevelUp, nullptr},      {SoundType::Emoji, nullptr},
-    {SoundType::PlopBubble, nullptr},     {SoundType::HardPopup, nullptr},    {SoundType::Error, nullptr},
+    {SoundType::MainMusic, nullptr},
+    {SoundType::Button2, "button2"},
+    {SoundType::Button3, "button3"},
+    {SoundType::BuyButton, nullptr},
+    {SoundType::Swipe, "swipeSounds"},
+    {SoundType::StoreButton, nullptr},
+    {SoundType::LobbyButton, nullptr},
+    {SoundType::Popup, nullptr},
+    {SoundType::BrightPopup, nullptr},
+    {SoundType::Reward, nullptr},
+    {SoundType::CollectedCoins, nullptr},
+    {SoundType::RoundWin, "roundWin"},
+    {SoundType::RoundLose, "roundLose"},
+    {SoundType::Win, "win"},
+    {SoundType::Lose, "lose"},
+    {SoundType::CardPlace, "cardPlace"},
+    {SoundType::CardShuffle, "cardShuffle"},
+    {SoundType::LongLaught, nullptr},
+    {SoundType::CardFlip, nullptr},
+    {SoundType::LevelUp, nullptr},
+    {SoundType::Emoji, nullptr},
+    {SoundType::PlopBubble, nullptr},
+    {SoundType::HardPopup, nullptr},
+    {SoundType::Error, nullptr},
 };
 
 class SoundManagerEffectTable : public SoundManagerTest, public testing::WithParamInterface<EffectCase>
@@ -128,7 +144,8 @@ std::string SoundTypeNumber(const testing::TestParamInfo<EffectCase>& param)
     return std::to_string(static_cast<int>(param.param.Type));
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySoundType, SoundManagerEffectTable, testing::ValuesIn(EffectCases), SoundTypeNumber);
+INSTANTIATE_TEST_SUITE_P(EverySoundType, SoundManagerEffectTable, testing::ValuesIn(EffectCases),
+                         SoundTypeNumber);
 
 TEST_F(SoundManagerTest, AButtonClickIsAnyOfTheClicksWithEqualChances)
 {
@@ -246,12 +263,14 @@ TEST_F(SoundManagerTest, TurningMusicOnWhileMutedStoresTheLevelButPlaysNothing)
     preferences.SetFloat("MusicVolume", 0.0);
     manager.isMusicMuted = true;
     // and a listener that starts the music on any level above zero, as the sound view does
-    auto startOnLevel = manager.SetBgMusicVolume.Subscribe([this](double level) {
-        if (level != 0)
+    auto startOnLevel = manager.SetBgMusicVolume.Subscribe(
+        [this](double level)
         {
-            manager.PlayMusic();
-        }
-    });
+            if (level != 0)
+            {
+                manager.PlayMusic();
+            }
+        });
 
     manager.ChangeMusicVolume();
 
@@ -274,7 +293,8 @@ TEST(SoundManagerWithoutClips, MissingClipsPlayNothing)
 {
     // Given a set whose clips were never made
     Platform::MemoryPreferences preferences;
-    SoundManager manager(std::make_shared<Services::SoundAssetSet>(Services::SoundAssetSet::Clips{}), preferences, 7u);
+    SoundManager manager(std::make_shared<Services::SoundAssetSet>(Services::SoundAssetSet::Clips{}),
+                         preferences, 7u);
     int raised = 0;
     auto effects = manager.PlaySfxSound.Subscribe([&](Platform::AudioClipPtr) { ++raised; });
     auto music = manager.PlayBgMusic.Subscribe([&](Platform::AudioClipPtr) { ++raised; });

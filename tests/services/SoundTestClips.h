@@ -37,7 +37,8 @@ inline std::shared_ptr<Services::SoundAssetSet> NamedSet(double seconds = 3.0)
     clips.SwipeSounds = SoundAssetSet::Ready(Tone("swipeSounds", seconds));
     for (int i = 0; i < 4; ++i)
     {
-        clips.ButtonSounds.push_back(SoundAssetSet::Ready(Tone("button_click_" + std::to_string(i), seconds)));
+        clips.ButtonSounds.push_back(
+            SoundAssetSet::Ready(Tone("button_click_" + std::to_string(i), seconds)));
     }
     clips.Button2 = SoundAssetSet::Ready(Tone("button2", seconds));
     clips.Button3 = SoundAssetSet::Ready(Tone("button3", seconds));

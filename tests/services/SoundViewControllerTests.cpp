@@ -51,8 +51,8 @@ private:
     std::vector<Common::Subscription> _subscriptions;
 };
 
-const std::vector<std::string> EverythingForwarded = {"music bgMusic", "effect button3", "music level 0.000000",
-                                                      "effects level 0.000000", "stop"};
+const std::vector<std::string> EverythingForwarded = {
+    "music bgMusic", "effect button3", "music level 0.000000", "effects level 0.000000", "stop"};
 
 } // namespace
 

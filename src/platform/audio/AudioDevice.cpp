@@ -23,8 +23,8 @@ AudioDevice::AudioDevice()
     {
         return;
     }
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No sound device could be opened (%s); the game continues without sound.",
-                 SDL_GetError());
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                 "No sound device could be opened (%s); the game continues without sound.", SDL_GetError());
 
     // The silent driver keeps the players working (their state, their timing) without a device.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SilentDriver, SDL_HINT_OVERRIDE);
@@ -37,7 +37,10 @@ AudioDevice::AudioDevice()
     }
 }
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice()
+{
+    Close();
+}
 
 int AudioDevice::AllocateChannel()
 {

@@ -31,7 +31,10 @@ AudioPlayer::~AudioPlayer()
     }
 }
 
-void AudioPlayer::SetClip(AudioClipPtr clip) { _clip = std::move(clip); }
+void AudioPlayer::SetClip(AudioClipPtr clip)
+{
+    _clip = std::move(clip);
+}
 
 void AudioPlayer::Play()
 {
@@ -48,8 +51,8 @@ void AudioPlayer::Play()
     const int loops = _mode == PlaybackMode::Loop ? -1 : 0;
     if (Mix_PlayChannel(_channel, chunk, loops) < 0)
     {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" could not be played: %s", _clip->Name.c_str(),
-                     Mix_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" could not be played: %s",
+                     _clip->Name.c_str(), Mix_GetError());
     }
 }
 
@@ -61,7 +64,10 @@ void AudioPlayer::Stop()
     }
 }
 
-bool AudioPlayer::IsPlaying() const { return _channel >= 0 && Mix_Playing(_channel) != 0; }
+bool AudioPlayer::IsPlaying() const
+{
+    return _channel >= 0 && Mix_Playing(_channel) != 0;
+}
 
 AudioClipPtr AudioPlayer::NowPlaying() const
 {
@@ -97,7 +103,8 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
     }
     PreparedClip prepared;
     prepared.Clip = clip;
-    const std::size_t bytes = clip->FrameCount() * static_cast<std::size_t>(clip->Channels) * sizeof(std::int16_t);
+    const std::size_t bytes =
+        clip->FrameCount() * static_cast<std::size_t>(clip->Channels) * sizeof(std::int16_t);
     if (bytes == 0 || clip->SampleRate <= 0 || clip->Channels < 1 || clip->Channels > 2)
     {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" is empty or malformed and is not played.",
@@ -108,7 +115,8 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
 
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels), clip->SampleRate,
-                          _device->Format(), static_cast<Uint8>(_device->Channels()), _device->SampleRate()) < 0)
+                          _device->Format(), static_cast<Uint8>(_device->Channels()),
+                          _device->SampleRate()) < 0)
     {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" cannot be converted for the device: %s",
                      clip->Name.c_str(), SDL_GetError());

@@ -21,7 +21,10 @@ struct AudioClip
     // A looping clip is made so that its end joins its start without a seam.
     bool Loop = false;
 
-    std::size_t FrameCount() const { return Channels > 0 ? Samples.size() / static_cast<std::size_t>(Channels) : 0; }
+    std::size_t FrameCount() const
+    {
+        return Channels > 0 ? Samples.size() / static_cast<std::size_t>(Channels) : 0;
+    }
     double DurationSeconds() const
     {
         return SampleRate > 0 ? static_cast<double>(FrameCount()) / SampleRate : 0.0;

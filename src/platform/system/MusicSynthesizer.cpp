@@ -37,11 +37,11 @@ constexpr std::array<int, 4> Fmaj7{53, 57, 60, 64};
 
 // Two eight-bar phrases; the last G7 leads back to the first C, so the loop resolves on itself.
 constexpr Chord Progression[] = {
-    {0, 0, 4, 36, Cmaj7},  {1, 0, 4, 45, Am7},   {2, 0, 4, 38, Dm7},   {3, 0, 4, 43, G7},
-    {4, 0, 4, 40, Em7},    {5, 0, 4, 45, Am7},   {6, 0, 4, 41, Fmaj7}, {7, 0, 2, 43, G7sus4},
-    {7, 2, 2, 43, G7},     {8, 0, 4, 36, Cmaj7}, {9, 0, 4, 45, Am7},   {10, 0, 4, 38, Dm7},
-    {11, 0, 4, 43, G7},    {12, 0, 4, 41, Fmaj7}, {13, 0, 2, 40, Em7}, {13, 2, 2, 45, Am7},
-    {14, 0, 4, 38, Dm7},   {15, 0, 2, 43, G7sus4}, {15, 2, 2, 43, G7},
+    {0, 0, 4, 36, Cmaj7}, {1, 0, 4, 45, Am7},     {2, 0, 4, 38, Dm7},   {3, 0, 4, 43, G7},
+    {4, 0, 4, 40, Em7},   {5, 0, 4, 45, Am7},     {6, 0, 4, 41, Fmaj7}, {7, 0, 2, 43, G7sus4},
+    {7, 2, 2, 43, G7},    {8, 0, 4, 36, Cmaj7},   {9, 0, 4, 45, Am7},   {10, 0, 4, 38, Dm7},
+    {11, 0, 4, 43, G7},   {12, 0, 4, 41, Fmaj7},  {13, 0, 2, 40, Em7},  {13, 2, 2, 45, Am7},
+    {14, 0, 4, 38, Dm7},  {15, 0, 2, 43, G7sus4}, {15, 2, 2, 43, G7},
 };
 
 struct MelodyNote
@@ -52,6 +52,7 @@ struct MelodyNote
     int Pitch;
 };
 
+// clang-format off
 // A singable line in the octave above middle C; the second phrase answers the first.
 constexpr MelodyNote Melody[] = {
     // Phrase one.
@@ -73,8 +74,12 @@ constexpr MelodyNote Melody[] = {
     {14, 0, 1.5, 74}, {14, 1.5, 0.5, 76}, {14, 2, 1, 77}, {14, 3, 1, 81},
     {15, 0, 2, 79}, {15, 2, 1, 77}, {15, 3, 1, 74},
 };
+// clang-format on
 
-double At(int bar, double beat) { return (bar * MusicSynthesizer::BeatsPerBar + beat) * Beat; }
+double At(int bar, double beat)
+{
+    return (bar * MusicSynthesizer::BeatsPerBar + beat) * Beat;
+}
 
 void PlayChord(SynthBuffer& buffer, const Chord& chord)
 {
@@ -109,9 +114,9 @@ void PlayChord(SynthBuffer& buffer, const Chord& chord)
         float pan = -0.3f;
         for (int pitch : chord.Voicing)
         {
-            SynthInstruments::ElectricPiano(
-                buffer, {start + strike.Beat * Beat, strike.Beats * Beat * 0.95, static_cast<double>(pitch),
-                         0.28f * strike.Velocity, pan});
+            SynthInstruments::ElectricPiano(buffer,
+                                            {start + strike.Beat * Beat, strike.Beats * Beat * 0.95,
+                                             static_cast<double>(pitch), 0.28f * strike.Velocity, pan});
             pan += 0.2f;
         }
     }
@@ -121,7 +126,8 @@ void PlayChord(SynthBuffer& buffer, const Chord& chord)
     {
         SynthInstruments::Bass(buffer, {start, 2 * Beat * 0.9, static_cast<double>(chord.Root), 0.36f, 0.0f});
         const int fifth = chord.Root + 7 <= 47 ? chord.Root + 7 : chord.Root - 5;
-        SynthInstruments::Bass(buffer, {start + 2 * Beat, 2 * Beat * 0.85, static_cast<double>(fifth), 0.3f, 0.0f});
+        SynthInstruments::Bass(buffer,
+                               {start + 2 * Beat, 2 * Beat * 0.85, static_cast<double>(fifth), 0.3f, 0.0f});
     }
     else
     {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 namespace Platform
@@ -22,7 +23,10 @@ constexpr Mastering Effect{SoundSynthesizer::EffectPeakDecibels, 0.005};
 // Jingles ring out through a little room, so they fade over their last moments.
 constexpr Mastering Jingle{SoundSynthesizer::EffectPeakDecibels, 0.25};
 
-float Exp(double t, double timeConstant) { return static_cast<float>(std::exp(-t / timeConstant)); }
+float Exp(double t, double timeConstant)
+{
+    return static_cast<float>(std::exp(-t / timeConstant));
+}
 
 float Onset(double t, double seconds)
 {
@@ -34,9 +38,9 @@ void AddFlick(SynthBuffer& buffer, double start, float level, double centre, dou
               SynthNoise& noise)
 {
     SynthFilter colour(SynthFilter::Kind::BandPass, centre, 1.1, buffer.SampleRate());
-    buffer.Render(start, decay * 6.0, pan, [&](double t) {
-        return level * colour.Process(noise.Next()) * Onset(t, 0.0007) * Exp(t, decay);
-    });
+    buffer.Render(start, decay * 6.0, pan,
+                  [&](double t)
+                  { return level * colour.Process(noise.Next()) * Onset(t, 0.0007) * Exp(t, decay); });
 }
 
 // The landing of a card: a papery tap over a small soft thump of the table.
@@ -45,14 +49,16 @@ void AddTap(SynthBuffer& buffer, double start, float level, float pan, SynthNois
     SynthFilter paper(SynthFilter::Kind::BandPass, 2300.0, 0.9, buffer.SampleRate());
     SynthFilter edge(SynthFilter::Kind::HighPass, 5000.0, 0.7, buffer.SampleRate());
     double phase = 0.0;
-    buffer.Render(start, 0.14, pan, [&](double t) {
-        const float tap = 3.2f * paper.Process(noise.Next()) * Exp(t, 0.011);
-        const float flick = 0.6f * edge.Process(noise.Next()) * Exp(t, 0.004);
-        const double pitch = 140.0 + 90.0 * Exp(t, 0.02);
-        const float thump = 0.4f * SynthSine::At(phase) * Exp(t, 0.024);
-        phase += pitch / buffer.SampleRate();
-        return level * (tap + flick + thump) * Onset(t, 0.0015);
-    });
+    buffer.Render(start, 0.14, pan,
+                  [&](double t)
+                  {
+                      const float tap = 3.2f * paper.Process(noise.Next()) * Exp(t, 0.011);
+                      const float flick = 0.6f * edge.Process(noise.Next()) * Exp(t, 0.004);
+                      const double pitch = 140.0 + 90.0 * Exp(t, 0.02);
+                      const float thump = 0.4f * SynthSine::At(phase) * Exp(t, 0.024);
+                      phase += pitch / buffer.SampleRate();
+                      return level * (tap + flick + thump) * Onset(t, 0.0015);
+                  });
 }
 
 // A soft pop: a sine that drops quickly onto its pitch, with a tiny click of attack.
@@ -62,14 +68,42 @@ void AddPop(SynthBuffer& buffer, double start, double frequency, float level, fl
     SynthFilter clickColour(SynthFilter::Kind::BandPass, 4000.0, 1.0, buffer.SampleRate());
     double phase = 0.0;
     double overtonePhase = 0.0;
-    buffer.Render(start, decay * 6.0, 0.0f, [&](double t) {
-        const double pitch = frequency * (1.0 + 0.45 * Exp(t, 0.006));
-        const float tone = SynthSine::At(phase) + overtone * SynthSine::At(overtonePhase) * Exp(t, decay * 0.5);
-        phase += pitch / buffer.SampleRate();
-        overtonePhase += 2.0 * pitch / buffer.SampleRate();
-        const float click = 0.25f * clickColour.Process(noise.Next()) * Exp(t, 0.0015);
-        return level * (tone * Exp(t, decay) + click) * Onset(t, 0.0012);
-    });
+    buffer.Render(start, decay * 6.0, 0.0f,
+                  [&](double t)
+                  {
+                      const double pitch = frequency * (1.0 + 0.45 * Exp(t, 0.006));
+                      const float tone = SynthSine::At(phase) +
+                                         overtone * SynthSine::At(overtonePhase) * Exp(t, decay * 0.5);
+                      phase += pitch / buffer.SampleRate();
+                      overtonePhase += 2.0 * pitch / buffer.SampleRate();
+                      const float click = 0.25f * clickColour.Process(noise.Next()) * Exp(t, 0.0015);
+                      return level * (tone * Exp(t, decay) + click) * Onset(t, 0.0012);
+                  });
+}
+
+// A chord of three notes over a bass note, the notes spread across the stereo field.
+struct Chord
+{
+    double Start;
+    double Length;
+    double Bass;
+    double Notes[3];
+};
+
+void PlayChords(SynthBuffer& buffer, std::span<const Chord> chords,
+                void (*instrument)(SynthBuffer&, const SynthNote&), float velocity, float spread,
+                float bassVelocity)
+{
+    for (const Chord& chord : chords)
+    {
+        float pan = -spread;
+        for (double pitch : chord.Notes)
+        {
+            instrument(buffer, {chord.Start, chord.Length, pitch, velocity, pan});
+            pan += spread;
+        }
+        SynthInstruments::Bass(buffer, {chord.Start, chord.Length, chord.Bass, bassVelocity, 0.0f});
+    }
 }
 
 } // namespace
@@ -95,10 +129,12 @@ AudioClip SoundSynthesizer::CardShuffle()
     while (time < RiffleSeconds)
     {
         const double progress = time / RiffleSeconds;
-        const float swell = Onset(time, 0.08) * (progress > 0.8 ? static_cast<float>((1.0 - progress) / 0.2) : 1.0f);
+        const float swell =
+            Onset(time, 0.08) * (progress > 0.8 ? static_cast<float>((1.0 - progress) / 0.2) : 1.0f);
         const float level = swell * noise.Between(0.45f, 1.0f);
         const float pan = (flick % 2 == 0 ? -0.25f : 0.25f) + noise.Between(-0.1f, 0.1f);
-        AddFlick(buffer, time, level, noise.Between(2400.0f, 4600.0f), noise.Between(0.003f, 0.006f), pan, noise);
+        AddFlick(buffer, time, level, noise.Between(2400.0f, 4600.0f), noise.Between(0.003f, 0.006f), pan,
+                 noise);
         const double gap = 0.026 - 0.012 * std::sin(std::numbers::pi * progress);
         time += gap * noise.Between(0.75f, 1.25f);
         ++flick;
@@ -106,14 +142,17 @@ AudioClip SoundSynthesizer::CardShuffle()
 
     // A quiet rustle of paper under the riffle.
     SynthFilter rustleColour(SynthFilter::Kind::LowPass, 1800.0, 0.6, buffer.SampleRate());
-    buffer.Render(0.0, RiffleSeconds, 0.0f, [&](double t) {
-        const float envelope = Onset(t, 0.1) * static_cast<float>(std::max(0.0, 1.0 - t / RiffleSeconds));
-        return 0.12f * envelope * rustleColour.Process(noise.Next());
-    });
+    buffer.Render(0.0, RiffleSeconds, 0.0f,
+                  [&](double t)
+                  {
+                      const float envelope =
+                          Onset(t, 0.1) * static_cast<float>(std::max(0.0, 1.0 - t / RiffleSeconds));
+                      return 0.12f * envelope * rustleColour.Process(noise.Next());
+                  });
 
     // The deck is squared on the table.
-    AddTap(buffer, 1.0, 0.55f, -0.1f, noise);
-    AddTap(buffer, 1.08, 0.7f, 0.1f, noise);
+    AddTap(buffer, 1.0, 0.3f, -0.1f, noise);
+    AddTap(buffer, 1.08, 0.4f, 0.1f, noise);
     return buffer.Master("card_shuffle", Effect);
 }
 
@@ -130,7 +169,8 @@ AudioClip SoundSynthesizer::ButtonClick(int variant)
     const int index = std::clamp(variant, 0, ButtonClickVariants - 1);
     SynthBuffer buffer(0.11, 1, BufferEnds::Cut);
     SynthNoise noise(0xB1 + index);
-    AddPop(buffer, 0.0, Variants[index].Frequency, 1.0f, Variants[index].Overtone, Variants[index].Decay, noise);
+    AddPop(buffer, 0.0, Variants[index].Frequency, 1.0f, Variants[index].Overtone, Variants[index].Decay,
+           noise);
     return buffer.Master("button_click_" + std::to_string(index + 1), Effect);
 }
 
@@ -143,15 +183,18 @@ AudioClip SoundSynthesizer::Button2()
     double modulator = 0.0;
     double body = 0.0;
     // A hollow wooden tone: FM whose brightness dies within a few milliseconds, over a low knock.
-    buffer.Render(0.0, 0.14, 0.0f, [&](double t) {
-        const float index = 2.2f * Exp(t, 0.008) / static_cast<float>(2.0 * std::numbers::pi);
-        const float tone = SynthSine::At(carrier + index * SynthSine::At(modulator)) * Exp(t, 0.03);
-        const float knock = 0.35f * SynthSine::At(body) * Exp(t, 0.018);
-        carrier += 560.0 / rate;
-        modulator += 1120.0 / rate;
-        body += (180.0 + 60.0 * Exp(t, 0.01)) / rate;
-        return (tone + knock) * Onset(t, 0.001);
-    });
+    buffer.Render(0.0, 0.14, 0.0f,
+                  [&](double t)
+                  {
+                      const float index = 2.2f * Exp(t, 0.008) / static_cast<float>(2.0 * std::numbers::pi);
+                      const float tone =
+                          SynthSine::At(carrier + index * SynthSine::At(modulator)) * Exp(t, 0.03);
+                      const float knock = 0.35f * SynthSine::At(body) * Exp(t, 0.018);
+                      carrier += 560.0 / rate;
+                      modulator += 1120.0 / rate;
+                      body += (180.0 + 60.0 * Exp(t, 0.01)) / rate;
+                      return (tone + knock) * Onset(t, 0.001);
+                  });
     AddFlick(buffer, 0.0, 0.12f, 3500.0, 0.002, 0.0f, noise);
     return buffer.Master("button2", Effect);
 }
@@ -185,8 +228,9 @@ AudioClip SoundSynthesizer::Swipe()
             air.Tune(centre, 1.4);
         }
         // Loudest a little before the middle, then falling away to silence.
-        const double shape = progress < 0.38 ? std::sin(0.5 * std::numbers::pi * progress / 0.38)
-                                             : std::pow(std::cos(0.5 * std::numbers::pi * (progress - 0.38) / 0.62), 2);
+        const double shape = progress < 0.38
+                                 ? std::sin(0.5 * std::numbers::pi * progress / 0.38)
+                                 : std::pow(std::cos(0.5 * std::numbers::pi * (progress - 0.38) / 0.62), 2);
         const float value = static_cast<float>(shape) * air.Process(noise.Next());
         const auto gains = buffer.PanGains(static_cast<float>(-0.6 + 1.2 * progress));
         buffer.Add(i, value, gains);
@@ -247,27 +291,11 @@ AudioClip SoundSynthesizer::Win()
     SynthInstruments::Brass(buffer, {1.10, 0.16, 83, 0.85f, 0.0f});
     SynthInstruments::Brass(buffer, {1.30, 1.35, 84, 1.0f, 0.0f});
 
-    struct Chord
-    {
-        double Start;
-        double Length;
-        double Bass;
-        double Notes[3];
-    };
     constexpr Chord Chords[] = {{0.39, 0.45, 48, {60, 64, 67}},
                                 {0.90, 0.18, 41, {65, 69, 72}},
                                 {1.10, 0.18, 43, {67, 71, 74}},
                                 {1.30, 1.35, 48, {64, 67, 72}}};
-    for (const Chord& chord : Chords)
-    {
-        float pan = -0.35f;
-        for (double pitch : chord.Notes)
-        {
-            SynthInstruments::Brass(buffer, {chord.Start, chord.Length, pitch, 0.45f, pan});
-            pan += 0.35f;
-        }
-        SynthInstruments::Bass(buffer, {chord.Start, chord.Length, chord.Bass, 0.7f, 0.0f});
-    }
+    PlayChords(buffer, Chords, SynthInstruments::Brass, 0.45f, 0.35f, 0.7f);
     SynthInstruments::Drum(buffer, {0.39, 0.3, 36, 0.8f, 0.0f});
     SynthInstruments::Drum(buffer, {1.30, 0.6, 36, 1.0f, 0.0f});
 
@@ -289,34 +317,19 @@ AudioClip SoundSynthesizer::Lose()
 {
     SynthBuffer buffer(3.6, 2, BufferEnds::Cut);
     // A minor, D minor, E major and home to A minor: slow and soft, the melody sinking to the tonic.
-    struct Chord
-    {
-        double Start;
-        double Length;
-        double Bass;
-        double Notes[3];
-    };
     constexpr Chord Chords[] = {{0.0, 0.7, 45, {57, 60, 64}},
                                 {0.75, 0.7, 50, {57, 62, 65}},
                                 {1.5, 0.7, 40, {56, 59, 64}},
                                 {2.25, 0.95, 45, {57, 60, 64}}};
-    for (const Chord& chord : Chords)
-    {
-        float pan = -0.25f;
-        for (double pitch : chord.Notes)
-        {
-            SynthInstruments::ElectricPiano(buffer, {chord.Start, chord.Length, pitch, 0.5f, pan});
-            pan += 0.25f;
-        }
-        SynthInstruments::Bass(buffer, {chord.Start, chord.Length, chord.Bass, 0.55f, 0.0f});
-    }
+    PlayChords(buffer, Chords, SynthInstruments::ElectricPiano, 0.5f, 0.25f, 0.55f);
     struct Note
     {
         double Start;
         double Length;
         double Pitch;
     };
-    constexpr Note Melody[] = {{0.0, 0.7, 76}, {0.75, 0.7, 74}, {1.5, 0.36, 71}, {1.88, 0.34, 68}, {2.25, 0.95, 69}};
+    constexpr Note Melody[] = {
+        {0.0, 0.7, 76}, {0.75, 0.7, 74}, {1.5, 0.36, 71}, {1.88, 0.34, 68}, {2.25, 0.95, 69}};
     for (const Note& note : Melody)
     {
         SynthInstruments::SoftLead(buffer, {note.Start, note.Length, note.Pitch, 0.6f, 0.05f});

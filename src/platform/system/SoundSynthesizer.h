@@ -19,10 +19,10 @@ public:
 
     // Interface feedback.
     static constexpr int ButtonClickVariants = 4;
-    static AudioClip ButtonClick(int variant);    // soft pops told apart by pitch and colour (0 to 3)
-    static AudioClip Button2();                   // the everyday button: a rounded wooden tock
-    static AudioClip Button3();                   // switches and choices: two quick rising blips
-    static AudioClip Swipe();                     // a short filtered whoosh sweeping left to right
+    static AudioClip ButtonClick(int variant); // soft pops told apart by pitch and colour (0 to 3)
+    static AudioClip Button2();                // the everyday button: a rounded wooden tock
+    static AudioClip Button3();                // switches and choices: two quick rising blips
+    static AudioClip Swipe();                  // a short filtered whoosh sweeping left to right
 
     // Results.
     static AudioClip RoundWin();  // a bright mallet arpeggio

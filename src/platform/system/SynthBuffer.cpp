@@ -72,8 +72,8 @@ AudioClip SynthBuffer::Master(const std::string& name, const Mastering& masterin
             previousOutput = output;
             value = output;
         }
-        const auto fadeFrames = std::min(channel.size(), static_cast<std::size_t>(
-                                                             std::llround(mastering.FadeOutSeconds * _sampleRate)));
+        const auto fadeFrames = std::min(
+            channel.size(), static_cast<std::size_t>(std::llround(mastering.FadeOutSeconds * _sampleRate)));
         for (std::size_t i = 0; i < fadeFrames; ++i)
         {
             const std::size_t index = channel.size() - 1 - i;

@@ -97,7 +97,10 @@ std::uint64_t NoteSeed(const SynthNote& note)
 
 } // namespace
 
-double SynthInstruments::Frequency(double pitch) { return 440.0 * std::pow(2.0, (pitch - 69.0) / 12.0); }
+double SynthInstruments::Frequency(double pitch)
+{
+    return 440.0 * std::pow(2.0, (pitch - 69.0) / 12.0);
+}
 
 void SynthInstruments::ElectricPiano(SynthBuffer& buffer, const SynthNote& note)
 {
@@ -112,16 +115,21 @@ void SynthInstruments::ElectricPiano(SynthBuffer& buffer, const SynthNote& note)
     Decay brightness(0.25, rate);
     Decay tineDecay(0.04, rate);
     const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        const float index = velocity * (1.6f * brightness.Next() + 0.2f);
-        const float modulation = index * SynthSine::At(modulator.Next()) / static_cast<float>(2.0 * std::numbers::pi);
-        const float tone = SynthSine::At(static_cast<std::uint32_t>(carrier.Next() + SynthSine::Turn(modulation)));
-        // The tine's ping is gone after a few tenths of a second; it is not computed after that.
-        const float bell = t < 0.3 ? 0.05f * velocity * SynthSine::At(tine.Next()) * tineDecay.Next() : 0.0f;
-        const float envelope = (0.75f * body.Next() + 0.25f * knock.Next()) * Rise(t, 0.004) *
-                               Release(t, note.Length, release);
-        return velocity * envelope * (tone + bell);
-    });
+    buffer.Render(note.Start, note.Length + release, note.Pan,
+                  [&](double t)
+                  {
+                      const float index = velocity * (1.6f * brightness.Next() + 0.2f);
+                      const float modulation = index * SynthSine::At(modulator.Next()) /
+                                               static_cast<float>(2.0 * std::numbers::pi);
+                      const float tone = SynthSine::At(
+                          static_cast<std::uint32_t>(carrier.Next() + SynthSine::Turn(modulation)));
+                      // The tine's ping has died within 0.3 s; it is not computed after that.
+                      const float bell =
+                          t < 0.3 ? 0.05f * velocity * SynthSine::At(tine.Next()) * tineDecay.Next() : 0.0f;
+                      const float envelope = (0.75f * body.Next() + 0.25f * knock.Next()) * Rise(t, 0.004) *
+                                             Release(t, note.Length, release);
+                      return velocity * envelope * (tone + bell);
+                  });
 }
 
 void SynthInstruments::SoftLead(SynthBuffer& buffer, const SynthNote& note)
@@ -137,16 +145,21 @@ void SynthInstruments::SoftLead(SynthBuffer& buffer, const SynthNote& note)
     SynthNoise noise(NoteSeed(note));
     SynthFilter breathFilter(SynthFilter::Kind::BandPass, std::min(frequency * 2.0, 6000.0), 0.8, rate);
     const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        // The vibrato creeps in only on held notes, as a player would do it.
-        const double depth = 0.0035 * Rise(std::max(t - 0.2, 0.0), 0.35);
-        const double bend = 1.0 + depth * SynthSine::At(vibrato.Next());
-        const float tone = SynthSine::At(first.Next(bend)) + 0.2f * SynthSine::At(second.Next(bend)) +
-                           0.06f * SynthSine::At(third.Next(bend));
-        const float breath = 0.05f * breathFilter.Process(noise.Next()) * (0.4f + 0.6f * (1.0f - Rise(t, 0.12)));
-        const float envelope = (0.82f + 0.18f * settle.Next()) * Rise(t, 0.045) * Release(t, note.Length, release);
-        return velocity * envelope * (tone + breath);
-    });
+    buffer.Render(note.Start, note.Length + release, note.Pan,
+                  [&](double t)
+                  {
+                      // The vibrato creeps in only on held notes, as a player would do it.
+                      const double depth = 0.0035 * Rise(std::max(t - 0.2, 0.0), 0.35);
+                      const double bend = 1.0 + depth * SynthSine::At(vibrato.Next());
+                      const float tone = SynthSine::At(first.Next(bend)) +
+                                         0.2f * SynthSine::At(second.Next(bend)) +
+                                         0.06f * SynthSine::At(third.Next(bend));
+                      const float breath =
+                          0.05f * breathFilter.Process(noise.Next()) * (0.4f + 0.6f * (1.0f - Rise(t, 0.12)));
+                      const float envelope =
+                          (0.82f + 0.18f * settle.Next()) * Rise(t, 0.045) * Release(t, note.Length, release);
+                      return velocity * envelope * (tone + breath);
+                  });
 }
 
 void SynthInstruments::Bass(SynthBuffer& buffer, const SynthNote& note)
@@ -160,13 +173,17 @@ void SynthInstruments::Bass(SynthBuffer& buffer, const SynthNote& note)
     Decay body(0.5, rate);
     Decay pluck(0.08, rate);
     const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        const float overtones = 0.3f + 0.4f * pluck.Next();
-        const float tone = SynthSine::At(first.Next()) + overtones * SynthSine::At(second.Next()) +
-                           0.35f * overtones * SynthSine::At(third.Next());
-        const float envelope = (0.45f + 0.55f * body.Next()) * Rise(t, 0.006) * Release(t, note.Length, release);
-        return velocity * envelope * tone;
-    });
+    buffer.Render(note.Start, note.Length + release, note.Pan,
+                  [&](double t)
+                  {
+                      const float overtones = 0.3f + 0.4f * pluck.Next();
+                      const float tone = SynthSine::At(first.Next()) +
+                                         overtones * SynthSine::At(second.Next()) +
+                                         0.35f * overtones * SynthSine::At(third.Next());
+                      const float envelope =
+                          (0.45f + 0.55f * body.Next()) * Rise(t, 0.006) * Release(t, note.Length, release);
+                      return velocity * envelope * tone;
+                  });
 }
 
 void SynthInstruments::Pad(SynthBuffer& buffer, const SynthNote& note)
@@ -190,46 +207,54 @@ void SynthInstruments::Pad(SynthBuffer& buffer, const SynthNote& note)
     }
 }
 
-void SynthInstruments::Mallet(SynthBuffer& buffer, const SynthNote& note)
+namespace
+{
+
+// One vibrating mode of a struck bar: its frequency as a multiple of the note's, its level and
+// how fast it dies.
+struct BarMode
+{
+    double Ratio;
+    float Level;
+    double Decay;
+};
+
+// A struck bar of three modes; the mallet and the bell differ only in their modes.
+void StruckBar(SynthBuffer& buffer, const SynthNote& note, const BarMode (&modes)[3], double attack,
+               double release)
 {
     const int rate = buffer.SampleRate();
-    const double frequency = Frequency(note.Pitch);
-    const double release = 0.25;
-    // A tuned bar: the fundamental, its fourth harmonic and a short high knock.
-    Phase first(frequency / rate);
-    Phase fourth(4.0 * frequency / rate);
-    Phase knockPhase(9.2 * frequency / rate);
-    Decay body(0.55, rate);
-    Decay ring(0.09, rate);
-    Decay knock(0.012, rate);
+    const double frequency = SynthInstruments::Frequency(note.Pitch);
+    Phase phases[3] = {Phase(modes[0].Ratio * frequency / rate), Phase(modes[1].Ratio * frequency / rate),
+                       Phase(modes[2].Ratio * frequency / rate)};
+    Decay decays[3] = {Decay(modes[0].Decay, rate), Decay(modes[1].Decay, rate), Decay(modes[2].Decay, rate)};
     const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        const float tone = body.Next() * SynthSine::At(first.Next()) +
-                           0.22f * ring.Next() * SynthSine::At(fourth.Next()) +
-                           0.05f * knock.Next() * SynthSine::At(knockPhase.Next());
-        return velocity * tone * Rise(t, 0.0015) * Release(t, note.Length, release);
-    });
+    buffer.Render(note.Start, note.Length + release, note.Pan,
+                  [&](double t)
+                  {
+                      float tone = 0.0f;
+                      for (int m = 0; m < 3; ++m)
+                      {
+                          tone += modes[m].Level * decays[m].Next() * SynthSine::At(phases[m].Next());
+                      }
+                      return velocity * tone * Rise(t, attack) * Release(t, note.Length, release);
+                  });
+}
+
+} // namespace
+
+void SynthInstruments::Mallet(SynthBuffer& buffer, const SynthNote& note)
+{
+    // A tuned bar: the fundamental, its fourth harmonic and a short high knock.
+    constexpr BarMode Modes[3] = {{1.0, 1.0f, 0.55}, {4.0, 0.22f, 0.09}, {9.2, 0.05f, 0.012}};
+    StruckBar(buffer, note, Modes, 0.0015, 0.25);
 }
 
 void SynthInstruments::Bell(SynthBuffer& buffer, const SynthNote& note)
 {
-    const int rate = buffer.SampleRate();
-    const double frequency = Frequency(note.Pitch);
-    const double release = 0.3;
-    // The modes of a small struck bar, higher ones dying faster.
-    Phase first(frequency / rate);
-    Phase second(2.76 * frequency / rate);
-    Phase third(5.40 * frequency / rate);
-    Decay body(0.7, rate);
-    Decay middle(0.2, rate);
-    Decay top(0.06, rate);
-    const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        const float tone = body.Next() * SynthSine::At(first.Next()) +
-                           0.3f * middle.Next() * SynthSine::At(second.Next()) +
-                           0.12f * top.Next() * SynthSine::At(third.Next());
-        return velocity * tone * Rise(t, 0.001) * Release(t, note.Length, release);
-    });
+    // The modes of a small free bar, higher ones dying faster.
+    constexpr BarMode Modes[3] = {{1.0, 1.0f, 0.7}, {2.76, 0.3f, 0.2}, {5.40, 0.12f, 0.06}};
+    StruckBar(buffer, note, Modes, 0.001, 0.3);
 }
 
 void SynthInstruments::Brass(SynthBuffer& buffer, const SynthNote& note)
@@ -242,29 +267,33 @@ void SynthInstruments::Brass(SynthBuffer& buffer, const SynthNote& note)
     Decay scoop(0.035, rate);
     Phase vibrato(5.5 / rate);
     const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        // The pitch slides up into the note and the tone opens as the player blows.
-        const double bend = (1.0 - 0.012 * scoop.Next()) *
-                            (1.0 + 0.003 * Rise(std::max(t - 0.3, 0.0), 0.3) * SynthSine::At(vibrato.Next()));
-        const float brightness = 0.25f + 0.4f * velocity * Rise(t, 0.06) * (0.8f + 0.2f * Release(t, 0.15, 0.4));
-        float tone = 0.0f;
-        float weight = 1.0f;
-        for (int n = 1; n <= Harmonics; ++n)
-        {
-            std::uint32_t& phase = phases[n - 1];
-            const double harmonic = n * frequency * bend;
-            // Harmonics that would fold back below Nyquist are left out.
-            if (harmonic < 0.4 * rate)
-            {
-                tone += weight / static_cast<float>(n) * SynthSine::At(phase);
-                phase += static_cast<std::uint32_t>(harmonic / rate * Phase::TurnScale);
-            }
-            weight *= brightness;
-        }
-        const float envelope = Rise(t, 0.03) * (0.85f + 0.15f * (1.0f - Rise(t, 0.2))) *
-                               Release(t, note.Length, release);
-        return velocity * envelope * tone;
-    });
+    buffer.Render(note.Start, note.Length + release, note.Pan,
+                  [&](double t)
+                  {
+                      // The pitch slides up into the note and the tone opens as the player blows.
+                      const double bend =
+                          (1.0 - 0.012 * scoop.Next()) *
+                          (1.0 + 0.003 * Rise(std::max(t - 0.3, 0.0), 0.3) * SynthSine::At(vibrato.Next()));
+                      const float brightness =
+                          0.25f + 0.4f * velocity * Rise(t, 0.06) * (0.8f + 0.2f * Release(t, 0.15, 0.4));
+                      float tone = 0.0f;
+                      float weight = 1.0f;
+                      for (int n = 1; n <= Harmonics; ++n)
+                      {
+                          std::uint32_t& phase = phases[n - 1];
+                          const double harmonic = n * frequency * bend;
+                          // Harmonics that would fold back below Nyquist are left out.
+                          if (harmonic < 0.4 * rate)
+                          {
+                              tone += weight / static_cast<float>(n) * SynthSine::At(phase);
+                              phase += static_cast<std::uint32_t>(harmonic / rate * Phase::TurnScale);
+                          }
+                          weight *= brightness;
+                      }
+                      const float envelope = Rise(t, 0.03) * (0.85f + 0.15f * (1.0f - Rise(t, 0.2))) *
+                                             Release(t, note.Length, release);
+                      return velocity * envelope * tone;
+                  });
 }
 
 void SynthInstruments::Drum(SynthBuffer& buffer, const SynthNote& note)
@@ -279,13 +308,16 @@ void SynthInstruments::Drum(SynthBuffer& buffer, const SynthNote& note)
     SynthNoise noise(NoteSeed(note));
     SynthFilter hitFilter(SynthFilter::Kind::LowPass, 900.0, 0.7, rate);
     const float velocity = note.Velocity;
-    buffer.Render(note.Start, note.Length + release, note.Pan, [&](double t) {
-        const double current = frequency * (1.0 + 0.5 * pitchDrop.Next());
-        const float tone = SynthSine::At(phase);
-        phase += static_cast<std::uint32_t>(current / rate * Phase::TurnScale);
-        const float thud = 0.5f * hit.Next() * hitFilter.Process(noise.Next());
-        return velocity * (body.Next() * tone + thud) * Rise(t, 0.002) * Release(t, note.Length, release);
-    });
+    buffer.Render(note.Start, note.Length + release, note.Pan,
+                  [&](double t)
+                  {
+                      const double current = frequency * (1.0 + 0.5 * pitchDrop.Next());
+                      const float tone = SynthSine::At(phase);
+                      phase += static_cast<std::uint32_t>(current / rate * Phase::TurnScale);
+                      const float thud = 0.5f * hit.Next() * hitFilter.Process(noise.Next());
+                      return velocity * (body.Next() * tone + thud) * Rise(t, 0.002) *
+                             Release(t, note.Length, release);
+                  });
 }
 
 } // namespace Platform

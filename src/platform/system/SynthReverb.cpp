@@ -73,7 +73,9 @@ void SynthReverb::Apply(SynthBuffer& buffer) const
     // For a loop the room is first filled by the loop's last seconds, which is all that still
     // rings when the loop comes round (the tail has died by 60 dB within about a second).
     const std::size_t warmUp =
-        buffer.Ends() == BufferEnds::Wrap ? std::min(buffer.Frames(), static_cast<std::size_t>(4 * buffer.SampleRate())) : 0;
+        buffer.Ends() == BufferEnds::Wrap
+            ? std::min(buffer.Frames(), static_cast<std::size_t>(4 * buffer.SampleRate()))
+            : 0;
     for (int c = 0; c < buffer.Channels(); ++c)
     {
         const std::size_t spread = c == 1 ? StereoSpread : 0;

@@ -20,12 +20,14 @@ void SoundView::Start()
     _musicPlayer.Stop();
     _controller.Initialize();
     _subscriptions.Dispose();
-    _subscriptions += _controller.OnPlayMusicFromLobby.Subscribe(
-        [this](const Platform::AudioClipPtr& clip) { PlayMusic(clip); });
-    _subscriptions += _controller.OnPlaySFXSound.Subscribe(
-        [this](const Platform::AudioClipPtr& clip) { PlayEffect(clip); });
-    _subscriptions += _controller.OnMusicVolumeChanged.Subscribe([this](double level) { MusicVolumeChanged(level); });
-    _subscriptions += _controller.OnSFXVolumeChanged.Subscribe([this](double level) { EffectsVolumeChanged(level); });
+    _subscriptions += _controller.OnPlayMusicFromLobby.Subscribe([this](const Platform::AudioClipPtr& clip)
+                                                                 { PlayMusic(clip); });
+    _subscriptions += _controller.OnPlaySFXSound.Subscribe([this](const Platform::AudioClipPtr& clip)
+                                                           { PlayEffect(clip); });
+    _subscriptions +=
+        _controller.OnMusicVolumeChanged.Subscribe([this](double level) { MusicVolumeChanged(level); });
+    _subscriptions +=
+        _controller.OnSFXVolumeChanged.Subscribe([this](double level) { EffectsVolumeChanged(level); });
     _subscriptions += _controller.OnStopMusic.Subscribe([this] { StopMusic(); });
     _effectsPlayer.SetVolume(_controller.GetSoundVolume());
 }
@@ -53,8 +55,14 @@ void SoundView::MusicVolumeChanged(double level)
     _musicPlayer.Stop();
 }
 
-void SoundView::EffectsVolumeChanged(double level) { _effectsPlayer.SetVolume(level); }
+void SoundView::EffectsVolumeChanged(double level)
+{
+    _effectsPlayer.SetVolume(level);
+}
 
-void SoundView::StopMusic() { _musicPlayer.Stop(); }
+void SoundView::StopMusic()
+{
+    _musicPlayer.Stop();
+}
 
 } // namespace Views

@@ -146,7 +146,8 @@ TEST_F(AudioPlayerTest, StopSilencesThePlayer)
 TEST_F(AudioPlayerTest, StereoAndOtherRatesAreConvertedForTheDevice)
 {
     AudioPlayer effects(device, PlaybackMode::Once);
-    for (const auto& clip : {Tone("stereo", 1.0, 2), Tone("low rate", 1.0, 1, 22050), Tone("high rate", 1.0, 2, 48000)})
+    for (const auto& clip :
+         {Tone("stereo", 1.0, 2), Tone("low rate", 1.0, 1, 22050), Tone("high rate", 1.0, 2, 48000)})
     {
         effects.SetClip(clip);
         effects.Play();
@@ -172,8 +173,9 @@ TEST_F(AudioPlayerTest, AnEmptyOrMalformedClipIsRefusedQuietly)
 TEST_F(AudioPlayerTest, VolumesAreLevelsFromZeroToOne)
 {
     AudioPlayer effects(device, PlaybackMode::Once);
-    const std::pair<double, double> cases[] = {
-        {0.5, 0.5}, {0.0, 0.0}, {1.0, 1.0}, {2.0, 1.0}, {-0.3, 0.0}, {std::numeric_limits<double>::quiet_NaN(), 0.0}};
+    const std::pair<double, double> cases[] = {{0.5, 0.5},  {0.0, 0.0},
+                                               {1.0, 1.0},  {2.0, 1.0},
+                                               {-0.3, 0.0}, {std::numeric_limits<double>::quiet_NaN(), 0.0}};
     for (const auto& [set, expected] : cases)
     {
         effects.SetVolume(set);
@@ -203,9 +205,9 @@ TEST(AudioDeviceFallback, AMissingSoundDriverFallsBackToSilenceAndSaysSo)
     SDL_LogOutputFunction previousOutput = nullptr;
     void* previousData = nullptr;
     SDL_LogGetOutputFunction(&previousOutput, &previousData);
-    SDL_LogSetOutputFunction(
-        [](void* data, int, SDL_LogPriority, const char* message) { *static_cast<std::string*>(data) += message; },
-        &log);
+    SDL_LogSetOutputFunction([](void* data, int, SDL_LogPriority, const char* message)
+                             { *static_cast<std::string*>(data) += message; },
+                             &log);
     const char* configured = SDL_getenv("SDL_AUDIODRIVER");
     const std::string previousDriver = configured != nullptr ? configured : "";
     SDL_setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);

@@ -36,7 +36,8 @@ protected:
     Platform::MemoryPreferences preferences;
     SoundManager manager{SoundTestClips::NamedSet(), preferences, 5u};
     SoundViewController controller{manager};
-    std::unique_ptr<SoundView> view = std::make_unique<SoundView>(controller, std::make_shared<Platform::AudioDevice>());
+    std::unique_ptr<SoundView> view =
+        std::make_unique<SoundView>(controller, std::make_shared<Platform::AudioDevice>());
 };
 
 } // namespace
