@@ -48,11 +48,29 @@ int AudioDevice::AllocateChannel()
     {
         return -1;
     }
-    const int channel = _channelsAllocated++;
-    Mix_AllocateChannels(_channelsAllocated);
+    for (std::size_t channel = 0; channel < _channelsInUse.size(); ++channel)
+    {
+        if (!_channelsInUse[channel])
+        {
+            _channelsInUse[channel] = true;
+            return static_cast<int>(channel);
+        }
+    }
+    _channelsInUse.push_back(true);
+    const int count = static_cast<int>(_channelsInUse.size());
+    Mix_AllocateChannels(count);
     // Reserved, so that nothing playing "on any channel" could take a player's channel.
-    Mix_ReserveChannels(_channelsAllocated);
-    return channel;
+    Mix_ReserveChannels(count);
+    return count - 1;
+}
+
+void AudioDevice::ReleaseChannel(int channel)
+{
+    if (_open && channel >= 0 && static_cast<std::size_t>(channel) < _channelsInUse.size())
+    {
+        Mix_HaltChannel(channel);
+        _channelsInUse[static_cast<std::size_t>(channel)] = false;
+    }
 }
 
 bool AudioDevice::TryOpen()
@@ -91,7 +109,7 @@ void AudioDevice::Close()
         Mix_AllocateChannels(0);
         Mix_CloseAudio();
         _open = false;
-        _channelsAllocated = 0;
+        _channelsInUse.clear();
     }
     if (_subsystemStarted)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -23,8 +24,10 @@ public:
     int Channels() const { return _channels; }
     unsigned short Format() const { return _format; }
 
-    // A mixing channel of its own for one player; -1 when the device is not open.
+    // A mixing channel of its own for one player (-1 when the device is not open), given back when
+    // the player goes, so that rebuilding the scene reuses the same channels.
     int AllocateChannel();
+    void ReleaseChannel(int channel);
 
 private:
     bool TryOpen();
@@ -36,7 +39,7 @@ private:
     int _sampleRate = 0;
     int _channels = 0;
     unsigned short _format = 0;
-    int _channelsAllocated = 0;
+    std::vector<bool> _channelsInUse;
 };
 
 } // namespace Platform

@@ -20,7 +20,8 @@ AudioPlayer::~AudioPlayer()
 {
     if (_channel >= 0)
     {
-        Mix_HaltChannel(_channel);
+        // Halted before the chunks it may be playing are freed.
+        _device->ReleaseChannel(_channel);
     }
     for (auto& [key, prepared] : _prepared)
     {

@@ -1,8 +1,10 @@
 #include "platform/audio/AudioPlayer.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -226,4 +228,22 @@ TEST(AudioDeviceFallback, AMissingSoundDriverFallsBackToSilenceAndSaysSo)
     effects.SetClip(tap);
     effects.Play();
     EXPECT_EQ(effects.NowPlaying(), tap);
+}
+
+TEST_F(AudioPlayerTest, ARebuiltSceneReusesTheChannelsOfTheOldOne)
+{
+    // Given the players of one scene, gone with it
+    {
+        AudioPlayer music(device, PlaybackMode::Loop);
+        AudioPlayer effects(device, PlaybackMode::Once);
+        music.SetClip(Tone("tune", 3.0));
+        music.Play();
+    }
+
+    // When the next scene makes its players, they take the freed channels, silent
+    const int first = device->AllocateChannel();
+    const int second = device->AllocateChannel();
+    EXPECT_EQ(std::min(first, second), 0);
+    EXPECT_EQ(std::max(first, second), 1);
+    EXPECT_EQ(Mix_Playing(first), 0);
 }
