@@ -60,6 +60,8 @@ struct BeloteEngine::Session
 
     // Guarded by the engine's mutex.
     bool started = false;
+    // From the start until the game thread has finished its work.
+    std::atomic<bool> running{false};
 };
 
 namespace
@@ -144,6 +146,7 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
         return;
     }
     session->started = true;
+    session->running = true;
     AnnounceEnabled = isAnnounceEnabled;
 
     // The game adopts the state before its thread exists, so a snapshot taken right after the
@@ -152,15 +155,16 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
     const auto maxScore = roundState.MaxScore;
     session->game.GetRoundState() = std::move(roundState);
 
-    gameThread = std::thread([shared = session, firstToPlay, maxScore] { RunGame(*shared, firstToPlay, maxScore); });
+    gameThread = std::thread([shared = session, firstToPlay, maxScore, kind] {
+        if (kind == ThreadKind::Named)
+        {
+            // Named from inside, so that the name holds before the game raises anything.
 #if defined(__linux__)
-    if (kind == ThreadKind::Named)
-    {
-        pthread_setname_np(gameThread.native_handle(), "BelotEngine");
-    }
-#else
-    (void)kind;
+            pthread_setname_np(pthread_self(), "BelotEngine");
 #endif
+        }
+        RunGame(*shared, firstToPlay, maxScore);
+    });
 }
 
 void BeloteEngine::RunGame(Session& session, PlayerPosition firstToPlay, int maxScore)
@@ -183,6 +187,7 @@ void BeloteEngine::RunGame(Session& session, PlayerPosition firstToPlay, int max
     {
         std::cerr << "Belote game ended by an unknown error." << std::endl;
     }
+    session.running = false;
 }
 
 void BeloteEngine::SetBid(std::optional<Game::BidType> bidType, bool take, PlayerPosition playerPosition)
@@ -215,6 +220,13 @@ Game::RoundState BeloteEngine::GetRoundState() const
         return Game::RoundState();
     }
     return session->game.GetRoundStateSnapshot();
+}
+
+bool BeloteEngine::IsRunning() const
+{
+    std::lock_guard lock(engineMutex);
+    const auto current = session != nullptr ? session : stoppedSession.lock();
+    return current != nullptr && current->running;
 }
 
 void BeloteEngine::Stop()

@@ -83,6 +83,11 @@ public:
     // RoundState (South, 1, 0, 0, 0, 1510, Unknown).
     Game::RoundState GetRoundState() const;
 
+    // Whether this engine's game thread is still running: false before the start, once the game
+    // has ended, and once a stopped game thread has unwound (which, after a Stop from inside a
+    // handler, happens a moment later).
+    bool IsRunning() const;
+
     // Detaches every relay (and drops the host's handlers of the nine events), asks the game thread
     // to stop and drops the game. Never throws, never hangs. From another thread it returns within
     // about 100 ms and no event reaches the host afterwards; from inside an event handler on the
