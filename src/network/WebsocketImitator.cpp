@@ -3,6 +3,7 @@
 #include "common/CheckedCast.h"
 #include "engine/EngineSettings.h"
 #include "network/BackgroundTime.h"
+#include "network/BeloteEngineAdapter.h"
 #include "network/Extensions.h"
 #include "network/SavedGameFormat.h"
 #include "network/data/FindRoomBody.h"
@@ -53,7 +54,7 @@ WebsocketImitator::WebsocketImitator(Platform::IPreferences& preferences, Platfo
 {
     if (!_options.engineFactory)
     {
-        throw std::invalid_argument("The server needs a way to make its engine.");
+        _options.engineFactory = &BeloteEngineAdapter::Create;
     }
 }
 

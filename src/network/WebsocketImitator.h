@@ -52,9 +52,9 @@ public:
     // After this long in the background a return reloads the scene.
     static constexpr double BackgroundTerminationSeconds = 20.0;
 
-    // What the imitator is built with. The engine factory makes the game of each start; the think
-    // bounds (milliseconds) are set right after a game starts; the clock gives the local time; the
-    // error log receives the rare error lines (standard error when empty).
+    // What the imitator is built with. The engine factory makes the game of each start (the engine
+    // host when empty); the think bounds (milliseconds) are set right after a game starts; the clock
+    // gives the local time; the error log receives the rare error lines (standard error when empty).
     struct Options
     {
         EngineFactory engineFactory;

@@ -1,0 +1,38 @@
+#include "network/BeloteEngineAdapter.h"
+
+namespace Network
+{
+
+std::shared_ptr<IGameEngine> BeloteEngineAdapter::Create()
+{
+    return std::make_shared<BeloteEngineAdapter>();
+}
+
+void BeloteEngineAdapter::StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled)
+{
+    _engine.StartTask(std::move(roundState), isAnnounceEnabled);
+}
+
+void BeloteEngineAdapter::SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,
+                                 Belot::Engine::Players::PlayerPosition playerPosition)
+{
+    _engine.SetBid(bidType, take, playerPosition);
+}
+
+void BeloteEngineAdapter::SetPlayCardAction(std::optional<Belot::Engine::Game::PlayCardAction> action,
+                                            Belot::Engine::Players::PlayerPosition playerPosition)
+{
+    _engine.SetPlayCardAction(std::move(action), playerPosition);
+}
+
+Belot::Engine::Game::RoundState BeloteEngineAdapter::GetRoundState() const
+{
+    return _engine.GetRoundState();
+}
+
+void BeloteEngineAdapter::Stop()
+{
+    _engine.Stop();
+}
+
+} // namespace Network
