@@ -157,10 +157,10 @@ TEST_F(BeloteEngineTest, AnIllegalCardIsIgnoredUntilALegalOneReplacesIt)
 class BeloteEngineWholeGame : public BeloteEngineTest
 {
 protected:
-    void PlayToTheEnd(int maxScore)
+    void PlayToTheEnd(int maxScore, PlayerPosition firstToPlay = West)
     {
         AnswerForSouth(engine, log);
-        engine.Start(West, maxScore, true);
+        engine.Start(firstToPlay, maxScore, true);
         ASSERT_TRUE(log.WaitFor([](std::span<const EventRecord> all) {
             int gameEnds = 0;
             for (const auto& record : all)
@@ -225,7 +225,8 @@ TEST_F(BeloteEngineWholeGame, RoundAndGameEndsReachTheHostFromEverySeat)
 
 TEST_F(BeloteEngineWholeGame, TheEngineSendsBidsCardsAndHandsAndTheSeatsSendTheRest)
 {
-    PlayToTheEnd(201);
+    // South bids first and passes, so South and East are always asked to bid.
+    PlayToTheEnd(201, South);
 
     std::map<PlayerPosition, const void*> bidAskers;
     std::map<PlayerPosition, const void*> cardAskers;
@@ -251,11 +252,15 @@ TEST_F(BeloteEngineWholeGame, TheEngineSendsBidsCardsAndHandsAndTheSeatsSendTheR
     }
     // The human seat asks both itself; a computer seat's bid question comes from its decorator
     // and its card question from the computer player inside.
+    ASSERT_TRUE(bidAskers.contains(South) && bidAskers.contains(East));
     EXPECT_EQ(bidAskers[South], cardAskers[South]);
-    for (const auto seat : {East, North, West})
+    for (const auto& [seat, asker] : bidAskers)
     {
-        ASSERT_NE(bidAskers[seat], nullptr);
-        EXPECT_NE(bidAskers[seat], cardAskers[seat]);
+        if (seat != South)
+        {
+            EXPECT_NE(asker, cardAskers[seat]);
+            EXPECT_NE(asker, bidAskers[South]);
+        }
     }
 }
 

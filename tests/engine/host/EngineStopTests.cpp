@@ -155,12 +155,13 @@ TEST_F(EngineStop, FromAnotherThreadWaitsForAHandlerThatIsRunning)
 TEST_F(EngineStop, DestroyingTheEngineFromInsideAHandlerIsSafe)
 {
     auto engine = std::make_unique<BeloteEngine>();
-    auto log = std::make_unique<EventLog>(*engine);
     std::atomic<bool> destroyed{false};
-    log->AddHook([&](const EventRecord& record) {
-        if (record.Kind == EventKind::InGetBid && !destroyed)
+    std::atomic<int> calls{0};
+    auto subscription = engine->InGetBid.Subscribe([&](const void*, const Players::PlayerGetBidContext&) {
+        if (calls++ == 0)
         {
             engine.reset();
+            // The last touch of anything the test owns.
             destroyed = true;
         }
     });
@@ -173,7 +174,7 @@ TEST_F(EngineStop, DestroyingTheEngineFromInsideAHandlerIsSafe)
         std::this_thread::yield();
     }
     EXPECT_TRUE(destroyed);
-    // The log outlives the engine: its subscriptions end after the engine's events.
+    EXPECT_EQ(calls, 1);
 }
 
 enum class StopMoment
@@ -229,6 +230,7 @@ TEST_F(EngineStop, AThousandStartsAndStopsAtRandomMomentsNeitherHangNorLeak)
             EXPECT_EQ(engine->GetRoundState(), Game::RoundState());
             break;
         case StopMoment::ByDestruction:
+            log.ForgetEngine();
             engine.reset();
             late.stopped = true;
             break;

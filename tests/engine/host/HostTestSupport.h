@@ -105,18 +105,32 @@ class EventLog
 public:
     using Hook = std::function<void(const EventRecord&)>;
 
-    explicit EventLog(BeloteEngine& engine)
+    explicit EventLog(BeloteEngine& listened) : engine(&listened)
     {
-        Listen(engine.InGetBid, EventKind::InGetBid);
-        Listen(engine.OnBidAction, EventKind::OnBidAction);
-        Listen(engine.InGetAnnounces, EventKind::InGetAnnounces);
-        Listen(engine.InPlayCard, EventKind::InPlayCard);
-        Listen(engine.OnPlayCardAction, EventKind::OnPlayCardAction);
-        Listen(engine.OnTrickEnd, EventKind::OnTrickEnd);
-        Listen(engine.OnRoundEnd, EventKind::OnRoundEnd);
-        Listen(engine.OnGameEnd, EventKind::OnGameEnd);
-        Listen(engine.InCardDistribution, EventKind::InCardDistribution);
+        Listen(listened.InGetBid, EventKind::InGetBid);
+        Listen(listened.OnBidAction, EventKind::OnBidAction);
+        Listen(listened.InGetAnnounces, EventKind::InGetAnnounces);
+        Listen(listened.InPlayCard, EventKind::InPlayCard);
+        Listen(listened.OnPlayCardAction, EventKind::OnPlayCardAction);
+        Listen(listened.OnTrickEnd, EventKind::OnTrickEnd);
+        Listen(listened.OnRoundEnd, EventKind::OnRoundEnd);
+        Listen(listened.OnGameEnd, EventKind::OnGameEnd);
+        Listen(listened.InCardDistribution, EventKind::InCardDistribution);
     }
+
+    // The engine is stopped first, so that no handler is still running in a log being destroyed.
+    ~EventLog()
+    {
+        if (engine != nullptr)
+        {
+            engine->Stop();
+        }
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    // For an engine about to be destroyed (which stops it) before the log.
+    void ForgetEngine() { engine = nullptr; }
 
     // Add hooks before the game starts.
     void AddHook(Hook hook) { hooks.push_back(std::move(hook)); }
@@ -258,6 +272,7 @@ private:
     static void Fill(EventRecord& record, const Game::RoundResult& result) { record.Round = result; }
     static void Fill(EventRecord& record, const Game::GameResult& result) { record.GameEnd = result; }
 
+    BeloteEngine* engine;
     mutable std::mutex mutex;
     mutable std::condition_variable recorded;
     std::vector<EventRecord> records;
