@@ -98,8 +98,8 @@ public:
         service->Send(body);
     }
 
-    // Handles messages until the game ends, the hold predicate stops the game thread, or nothing
-    // arrives for a long time.
+    // Handles messages until the game ends (and the server has stopped the engine), the hold
+    // predicate stops the game thread, or nothing arrives for a long time.
     Outcome Run()
     {
         while (true)
@@ -118,6 +118,9 @@ public:
             lock.unlock();
             if (Handle(entry.kind, entry.received))
             {
+                // The game thread clears the streams and stops the engine after handing GameEnd over.
+                lock.lock();
+                condition.wait(lock, [this] { return stopped; });
                 return Outcome::GameEnded;
             }
         }
@@ -189,7 +192,13 @@ private:
             engine.SetPlayCardAction(std::move(action), position);
         }
         Belot::Engine::Game::RoundState GetRoundState() const override { return engine.GetRoundState(); }
-        void Stop() override { engine.Stop(); }
+        void Stop() override
+        {
+            engine.Stop();
+            std::lock_guard lock(game.mutex);
+            game.stopped = true;
+            game.condition.notify_all();
+        }
 
     private:
         ServerGame& game;
@@ -296,6 +305,7 @@ private:
     std::vector<TraceEntry> trace;
     bool holding = false;
     bool listening = false;
+    bool stopped = false;
     std::function<void()> pendingStart;
     const std::thread::id testThread = std::this_thread::get_id();
 
