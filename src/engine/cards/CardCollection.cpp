@@ -5,16 +5,6 @@
 namespace Belot::Engine::Cards
 {
 
-bool CardCollection::Remove(const Card* card)
-{
-    if (!Contains(card))
-    {
-        return false;
-    }
-    cards &= ~Bit(*card);
-    return true;
-}
-
 void CardCollection::CopyTo(std::span<const Card*> array, int start) const
 {
     if (start < 0 || static_cast<std::size_t>(start) + static_cast<std::size_t>(Count()) > array.size())

@@ -2,6 +2,7 @@
 
 #include "engine/cards/Card.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -69,12 +70,20 @@ public:
             cards |= Bit(*card);
         }
     }
-    bool Remove(const Card* card);
+    bool Remove(const Card* card)
+    {
+        if (!Contains(card))
+        {
+            return false;
+        }
+        cards &= ~Bit(*card);
+        return true;
+    }
     bool Contains(const Card* card) const { return card != nullptr && (cards & Bit(*card)) != 0; }
     void Clear() { cards = 0; }
 
     // Size and raw mask.
-    int Count() const { return std::popcount(cards); }
+    int Count() const { return PopCount(cards); }
     bool IsEmpty() const { return cards == 0; }
     bool IsReadOnly() const { return false; }
     std::uint32_t Mask() const { return cards; }
@@ -95,6 +104,10 @@ public:
     // The present card with the lowest index, or null for an empty set.
     const Card* FirstOrDefault() const { return cards == 0 ? nullptr : *begin(); }
 
+    // The card at a position in card order (0 for the lowest index); null when position is not
+    // below Count(). Computed without loops and inline, as random players pick this way every turn.
+    const Card* ElementAt(int position) const;
+
     // The card with the lowest or highest key; ties keep the card with the lowest index, and an
     // empty set gives null.
     template <typename Key>
@@ -110,11 +123,65 @@ public:
 
     bool operator==(const CardCollection& other) const = default;
 
+    // The number of set bits. Written out because the build targets processors without a
+    // population-count instruction, where std::popcount becomes a library call.
+    static constexpr int PopCount(std::uint32_t mask)
+    {
+        mask = mask - ((mask >> 1) & 0x55555555u);
+        mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+        mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+        return static_cast<int>((mask * 0x01010101u) >> 24);
+    }
+
 private:
+    // For every byte value and every n, the bit number of its n-th set bit (0 when there is none).
+    static constexpr std::array<std::array<std::uint8_t, 8>, 256> MakeBitSelection()
+    {
+        std::array<std::array<std::uint8_t, 8>, 256> table{};
+        for (std::size_t byte = 0; byte < 256; ++byte)
+        {
+            std::size_t found = 0;
+            for (int bit = 0; bit < 8; ++bit)
+            {
+                if ((byte >> bit) & 1u)
+                {
+                    table[byte][found++] = static_cast<std::uint8_t>(bit);
+                }
+            }
+        }
+        return table;
+    }
+    static const std::array<std::array<std::uint8_t, 8>, 256> bitSelection;
+
     static std::uint32_t Bit(const Card& card) { return 1u << (card.GetHashCode() & MaxCardsMinusOne); }
 
     std::uint32_t cards = 0;
 };
+
+inline constexpr std::array<std::array<std::uint8_t, 8>, 256> CardCollection::bitSelection = MakeBitSelection();
+
+inline const Card* CardCollection::ElementAt(int position) const
+{
+    // Cards per suit byte, then their running totals: byte k of `before` counts the cards of
+    // suits 0..k.
+    std::uint32_t perSuit = cards - ((cards >> 1) & 0x55555555u);
+    perSuit = (perSuit & 0x33333333u) + ((perSuit >> 2) & 0x33333333u);
+    perSuit = (perSuit + (perSuit >> 4)) & 0x0F0F0F0Fu;
+    const std::uint32_t before = perSuit * 0x01010101u;
+    if (position < 0 || static_cast<std::uint32_t>(position) >= (before >> 24))
+    {
+        return nullptr;
+    }
+    // The card's suit is the number of running totals that do not exceed the position; the four
+    // bytes are compared at once (the totals never exceed 32, so no byte borrows from the next).
+    const auto wanted = static_cast<std::uint32_t>(position) * 0x01010101u;
+    const std::uint32_t notAbove = (((wanted | 0x80808080u) - before) & 0x80808080u) >> 7;
+    const std::uint32_t suit = (notAbove * 0x01010101u) >> 24;
+    const std::uint32_t skipped = ((before << 8) >> (suit * 8)) & 0xFFu;
+    const std::uint32_t suitCards = (cards >> (suit * 8)) & 0xFFu;
+    const std::uint32_t rank = bitSelection[suitCards][static_cast<std::uint32_t>(position) - skipped];
+    return &Card::AllCards[suit * 8 + rank];
+}
 
 template <typename Predicate>
 bool CardCollection::Any(Predicate predicate) const

@@ -112,15 +112,12 @@ int CardExtensions::GetValue(const CardCollection& cards, Game::BidType contract
     {
         return 0;
     }
-    const int trumpSuit = static_cast<int>(std::bit_width(static_cast<unsigned>(contract))) - 1;
+    // Every suit as a plain suit, then the trump suit's difference.
     const auto mask = cards.Mask();
-    int points = 0;
-    for (int suit = 0; suit < 4; ++suit)
-    {
-        const auto byte = (mask >> (suit * 8)) & 0xFFu;
-        points += suit == trumpSuit ? trumpByteValues[byte] : plainByteValues[byte];
-    }
-    return points;
+    const auto trumpShift = static_cast<unsigned>(std::bit_width(static_cast<unsigned>(contract)) - 1) * 8;
+    const auto trumpByte = trumpShift < 32 ? (mask >> trumpShift) & 0xFFu : 0u;
+    return plainByteValues[mask & 0xFFu] + plainByteValues[(mask >> 8) & 0xFFu] + plainByteValues[(mask >> 16) & 0xFFu] +
+           plainByteValues[mask >> 24] + trumpByteValues[trumpByte] - plainByteValues[trumpByte];
 }
 
 } // namespace Belot::Engine::Cards

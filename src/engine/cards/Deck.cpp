@@ -3,39 +3,32 @@
 #include "engine/cards/EnumerableExtensions.h"
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace Belot::Engine::Cards
 {
 
-Deck::Deck()
+namespace
 {
-    for (int index = 0; index < Size; ++index)
-    {
-        listOfCards[static_cast<std::size_t>(index)] = &Card::AllCards[static_cast<std::size_t>(index)];
-    }
+
+template <std::size_t... Index>
+constexpr std::array<const Card*, Deck::Size> CardOrder(std::index_sequence<Index...>)
+{
+    return {Card::AllCards.data() + Index...};
 }
+
+// The unshuffled deck, built at compile time: a new deck is a plain copy of it.
+constexpr std::array<const Card*, Deck::Size> cardOrder = CardOrder(std::make_index_sequence<Deck::Size>());
+
+} // namespace
+
+Deck::Deck() : listOfCards(cardOrder) {}
 
 void Deck::Shuffle()
 {
     EnumerableExtensions::Shuffle(std::span<const Card*>(listOfCards));
     currentCardIndex = 0;
-}
-
-const Card* Deck::GetNextCard()
-{
-    const Card* card = ShowNextCard();
-    ++currentCardIndex;
-    return card;
-}
-
-const Card* Deck::ShowNextCard() const
-{
-    if (currentCardIndex < 0 || currentCardIndex >= Size)
-    {
-        throw std::out_of_range("The deck has no card left to deal.");
-    }
-    return listOfCards[static_cast<std::size_t>(currentCardIndex)];
 }
 
 void Deck::SetCards(std::span<const Card* const> cards)
@@ -53,6 +46,11 @@ void Deck::SetCards(std::span<const Card* const> cards)
     }
     std::copy(cards.begin(), cards.end(), listOfCards.begin());
     currentCardIndex = 0;
+}
+
+void Deck::ThrowNoCardLeft()
+{
+    throw std::out_of_range("The deck has no card left to deal.");
 }
 
 } // namespace Belot::Engine::Cards

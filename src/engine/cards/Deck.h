@@ -22,8 +22,20 @@ public:
 
     // The card under the cursor, moving past it or not. A cursor outside the deck throws
     // std::out_of_range instead of reading past the cards.
-    const Card* GetNextCard();
-    const Card* ShowNextCard() const;
+    const Card* GetNextCard()
+    {
+        const Card* card = ShowNextCard();
+        ++currentCardIndex;
+        return card;
+    }
+    const Card* ShowNextCard() const
+    {
+        if (static_cast<unsigned>(currentCardIndex) >= static_cast<unsigned>(Size))
+        {
+            ThrowNoCardLeft();
+        }
+        return listOfCards[static_cast<std::size_t>(currentCardIndex)];
+    }
 
     // Replaces the cards (exactly 32, none absent) and moves the cursor to the first card.
     void SetCards(std::span<const Card* const> cards);
@@ -32,6 +44,9 @@ public:
 
     std::array<const Card*, Size> listOfCards;
     int currentCardIndex = 0;
+
+private:
+    [[noreturn]] static void ThrowNoCardLeft();
 };
 
 } // namespace Belot::Engine::Cards

@@ -39,16 +39,7 @@ public:
     // A uniformly drawn card of the set, or null when the set is empty.
     static const Card* RandomElement(const CardCollection& source)
     {
-        if (source.IsEmpty())
-        {
-            return nullptr;
-        }
-        auto mask = source.Mask();
-        for (int skip = ThreadSafeRandom::Next(0, source.Count()); skip > 0; --skip)
-        {
-            mask &= mask - 1;
-        }
-        return &Card::AllCards[std::countr_zero(mask)];
+        return source.IsEmpty() ? nullptr : source.ElementAt(ThreadSafeRandom::Next(0, source.Count()));
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace Belot::Engine::Cards
@@ -14,7 +15,16 @@ class ThreadSafeRandom
 {
 public:
     // A uniformly drawn integer with minValue <= result < maxValue; minValue when maxValue <= minValue.
-    static int Next(int minValue, int maxValue);
+    // Inline because a deal draws some seventy times.
+    static int Next(int minValue, int maxValue)
+    {
+        if (maxValue <= minValue)
+        {
+            return minValue;
+        }
+        const auto range = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxValue) - minValue);
+        return static_cast<int>(static_cast<std::int64_t>(minValue) + Below(range));
+    }
 
     // Fixes the shared seed. Every thread, this one included, seeds a new generator from it at its
     // next draw, in the order in which the threads draw.
@@ -22,6 +32,53 @@ public:
 
     // Restarts the calling thread's generator from a seed of its own; other threads are untouched.
     static void ReseedCurrentThread(std::uint64_t seed);
+
+private:
+    // wyrand: one word of state, an addition and a 64 × 64-bit multiplication per draw, and far
+    // better statistics than a card game needs. `epoch` is the shared-seed epoch the generator was
+    // seeded in; 0 means never seeded.
+    struct Generator
+    {
+        std::uint64_t state;
+        std::uint32_t epoch;
+    };
+    __extension__ using Wide = unsigned __int128;
+
+    static std::uint64_t NextBits()
+    {
+        auto& generator = threadGenerator;
+        if (generator.epoch != seedEpoch.load(std::memory_order_acquire))
+        {
+            SeedFromSharedSeed(generator);
+        }
+        generator.state += 0xA0761D6478BD642Full;
+        const Wide product = static_cast<Wide>(generator.state) * (generator.state ^ 0xE7037ED1A0B428DBull);
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    }
+
+    // Lemire's multiply-and-shift draw in [0, range), rejecting the few values that would bias it.
+    static std::uint32_t Below(std::uint32_t range)
+    {
+        auto product = (NextBits() >> 32) * range;
+        auto low = static_cast<std::uint32_t>(product);
+        if (low < range)
+        {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (low < threshold)
+            {
+                product = (NextBits() >> 32) * range;
+                low = static_cast<std::uint32_t>(product);
+            }
+        }
+        return static_cast<std::uint32_t>(product >> 32);
+    }
+
+    static void SeedFromSharedSeed(Generator& generator);
+    static void Seed(Generator& generator, std::uint64_t seed, std::uint32_t epoch);
+
+    // Plain data with a constant initialiser, so a draw reads it without any construction guard.
+    static inline thread_local Generator threadGenerator{};
+    static inline std::atomic<std::uint32_t> seedEpoch{1};
 };
 
 } // namespace Belot::Engine::Cards

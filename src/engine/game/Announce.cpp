@@ -32,8 +32,6 @@ CardCollection AllOfRank(CardType type)
 
 } // namespace
 
-Announce::Announce(AnnounceType type, const Cards::Card* card) : Type(type), Card(card) {}
-
 int Announce::Value() const
 {
     switch (Type)

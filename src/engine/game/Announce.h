@@ -17,7 +17,7 @@ class Announce
 {
 public:
     Announce() = default;
-    Announce(AnnounceType type, const Cards::Card* card);
+    Announce(AnnounceType type, const Cards::Card* card) : Type(type), Card(card) {}
 
     // Points: Belot and SequenceOf3 20, SequenceOf4 50, longer sequences and FourOfAKind 100,
     // FourNines 150, FourJacks 200; an unknown type 0.

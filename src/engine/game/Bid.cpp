@@ -6,11 +6,6 @@
 namespace Belot::Engine::Game
 {
 
-Bid::Bid(Players::PlayerPosition player, BidType type, const Cards::Card* bidCard, bool takeCard)
-    : Player(player), Type(type), BidCard(bidCard), TakeCard(takeCard)
-{
-}
-
 std::string Bid::ToString() const
 {
     return BidTypeExtensions::Name(Type) + " (" + Players::PlayerPositionExtensions::Name(Player) + ")";

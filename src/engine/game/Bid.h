@@ -14,7 +14,10 @@ namespace Belot::Engine::Game
 struct Bid
 {
     Bid() = default;
-    Bid(Players::PlayerPosition player, BidType type, const Cards::Card* bidCard, bool takeCard);
+    Bid(Players::PlayerPosition player, BidType type, const Cards::Card* bidCard, bool takeCard)
+        : Player(player), Type(type), BidCard(bidCard), TakeCard(takeCard)
+    {
+    }
 
     // "{type} ({seat})", for example "Hearts (East)".
     std::string ToString() const;

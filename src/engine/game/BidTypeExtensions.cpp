@@ -13,7 +13,8 @@ Cards::CardSuit BidTypeExtensions::ToCardSuit(BidType bid)
 
 bool BidTypeExtensions::HasSeveralFlags(BidType bid)
 {
-    return std::popcount(static_cast<unsigned>(bid)) > 1;
+    const auto value = static_cast<unsigned>(bid);
+    return (value & (value - 1)) != 0;
 }
 
 std::string BidTypeExtensions::Name(BidType bid)

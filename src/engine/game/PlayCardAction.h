@@ -11,7 +11,15 @@ namespace Belot::Engine::Game
 struct PlayCardAction
 {
     PlayCardAction() = default;
-    PlayCardAction(const Cards::Card* card, bool announceBeloteIfAvailable);
+    PlayCardAction(const Cards::Card* card, bool announceBeloteIfAvailable)
+        : Card(card), Belote(announceBeloteIfAvailable)
+    {
+    }
+    // A card as the trick loop records it, every field at once.
+    PlayCardAction(const Cards::Card* card, bool belote, bool reBelote, Players::PlayerPosition player, int trickNumber)
+        : Card(card), Belote(belote), ReBelote(reBelote), Player(player), TrickNumber(trickNumber)
+    {
+    }
 
     bool operator==(const PlayCardAction& other) const = default;
 

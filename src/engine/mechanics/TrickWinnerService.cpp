@@ -21,39 +21,31 @@ const Game::PlayCardAction& TrickWinnerService::GetWinnerAction(Game::BidType co
     }
     const auto contractValue = static_cast<unsigned>(contract);
     const int trumpSuit = contractValue == 0 ? -1 : std::bit_width(contractValue) - 1;
-    const auto isTrump = [trumpSuit](const Game::PlayCardAction& action) {
-        return action.Card != nullptr && static_cast<int>(action.Card->Suit) == trumpSuit;
-    };
-
-    bool anyTrump = false;
-    for (const auto& action : trickActions)
-    {
-        anyTrump = anyTrump || isTrump(action);
-    }
-
     const Game::PlayCardAction* winner = &trickActions[0];
-    if (anyTrump)
-    {
-        for (std::size_t index = 1; index < trickActions.size(); ++index)
-        {
-            const auto& action = trickActions[index];
-            if (isTrump(action) && (!isTrump(*winner) || action.Card->TrumpOrder > winner->Card->TrumpOrder))
-            {
-                winner = &action;
-            }
-        }
-        return *winner;
-    }
     if (winner->Card == nullptr)
     {
         return *winner;
     }
+    // One pass: a trump beats any plain card and a weaker trump; a card of the led suit beats a
+    // weaker one of that suit as long as no trump holds the trick. A third suit never wins.
     const auto ledSuit = winner->Card->Suit;
+    bool trumpHolds = static_cast<int>(ledSuit) == trumpSuit;
     for (std::size_t index = 1; index < trickActions.size(); ++index)
     {
         const auto& action = trickActions[index];
-        if (action.Card != nullptr && action.Card->Suit == ledSuit &&
-            action.Card->NoTrumpOrder > winner->Card->NoTrumpOrder)
+        if (action.Card == nullptr)
+        {
+            continue;
+        }
+        if (static_cast<int>(action.Card->Suit) == trumpSuit)
+        {
+            if (!trumpHolds || action.Card->TrumpOrder > winner->Card->TrumpOrder)
+            {
+                winner = &action;
+                trumpHolds = true;
+            }
+        }
+        else if (!trumpHolds && action.Card->Suit == ledSuit && action.Card->NoTrumpOrder > winner->Card->NoTrumpOrder)
         {
             winner = &action;
         }

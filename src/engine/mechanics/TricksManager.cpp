@@ -1,6 +1,7 @@
 #include "engine/mechanics/TricksManager.h"
 
 #include "engine/EngineSettings.h"
+#include "engine/cards/CardExtensions.h"
 #include "engine/game/BelotGameException.h"
 #include "engine/game/BidTypeExtensions.h"
 #include "engine/players/PlayerPositionExtensions.h"
@@ -19,7 +20,12 @@ using Players::PlayerPositionExtensions;
 namespace
 {
 
-const std::vector<Announce> noAnnounces;
+// A cheap test before the belote rule proper: only the Queen and King of trumps can announce it.
+bool IsTrumpQueenOrKing(const Cards::Card* card, Cards::CardSuit trumpSuit, Game::BidType trump)
+{
+    return card != nullptr && trump != Game::BidType::Pass && card->Suit == trumpSuit &&
+           (card->Type == Cards::CardType::Queen || card->Type == Cards::CardType::King);
+}
 
 } // namespace
 
@@ -140,69 +146,75 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
             playContext.MyCards = &hand;
             playContext.AvailableCardsToPlay = legalCards;
 
-            PlayCardAction action;
-            std::size_t storedIndex = 0;
+            const Cards::Card* card;
             if (replaying)
             {
-                storedIndex = static_cast<std::size_t>(stored);
-                action = roundState.PlayerPlayedCards[storedIndex];
-                if (action.Card != nullptr)
+                card = roundState.PlayerPlayedCards[static_cast<std::size_t>(stored)].Card;
+                if (card != nullptr)
                 {
-                    action.Card = Cards::Card::GetCard(action.Card->Suit, action.Card->Type);
+                    card = Cards::Card::GetCard(card->Suit, card->Type);
                 }
             }
             else
             {
-                action = player.PlayCard(playContext);
-                action.Player = current;
-                action.TrickNumber = trickNumber;
-                const auto lock = stateLock.Hold();
-                roundState.PlayerPlayedCards.push_back(action);
-                storedIndex = roundState.PlayerPlayedCards.size() - 1;
+                card = player.PlayCard(playContext).Card;
             }
 
             // Belote is the engine's call, whatever the seat asked for: the Queen or King of trumps
             // from a hand dealt both; the second card of the pair is the rebelote.
-            action.Belote = validAnnouncesService.IsBeloteAllowed(dealtHands[seat], trump, currentTrickActions, action.Card);
-            action.ReBelote = action.Belote && beloteCardPlayed;
-            beloteCardPlayed = beloteCardPlayed || action.Belote;
-            action.Player = current;
-            action.TrickNumber = trickNumber;
+            bool belote = IsTrumpQueenOrKing(card, trumpSuit, trump) &&
+                          validAnnouncesService.IsBeloteAllowed(dealtHands[seat], trump, currentTrickActions, card);
+            const bool rebelote = belote && beloteCardPlayed;
+            beloteCardPlayed = beloteCardPlayed || belote;
 
-            player.OnPlayCardAction(action);
-            if (!legalCards.Contains(action.Card))
+
+            // The card is stored before the seat is told and before it is checked.
+            std::size_t storedIndex;
             {
+                const auto lock = stateLock.Hold();
+                const PlayCardAction action(card, belote, rebelote, current, trickNumber);
+                if (replaying)
                 {
-                    const auto lock = stateLock.Hold();
+                    storedIndex = static_cast<std::size_t>(stored);
                     roundState.PlayerPlayedCards[storedIndex] = action;
                 }
+                else
+                {
+                    storedIndex = roundState.PlayerPlayedCards.size();
+                    roundState.PlayerPlayedCards.push_back(action);
+                }
+            }
+
+            player.OnPlayCardAction(PlayCardAction(card, belote, rebelote, current, trickNumber));
+            if (!legalCards.Contains(card))
+            {
                 throw Game::BelotGameException("Invalid card played from " + PlayerPositionExtensions::Name(current) +
                                                " player.");
             }
 
-            if (action.Belote)
+            if (belote)
             {
-                if (validAnnouncesService.IsBeloteAllowed(hand, trump, currentTrickActions, action.Card))
+                if (validAnnouncesService.IsBeloteAllowed(hand, trump, currentTrickActions, card))
                 {
                     // The first card of the pair announces the belote.
-                    Announce belote(Game::AnnounceType::Belot, action.Card);
-                    belote.Player = current;
-                    belote.IsActive = true;
-                    outcome.Announces.push_back(belote);
+                    Announce announce(Game::AnnounceType::Belot, card);
+                    announce.Player = current;
+                    announce.IsActive = true;
+                    outcome.Announces.push_back(announce);
                 }
                 else
                 {
-                    action.Belote = false;
+                    // The second card of the pair keeps only its rebelote.
+                    belote = false;
+                    const auto lock = stateLock.Hold();
+                    roundState.PlayerPlayedCards[storedIndex].Belote = false;
                 }
             }
 
-            hand.Remove(action.Card);
-            roundActions.push_back(action);
-            currentTrickActions.push_back(action);
-            {
-                const auto lock = stateLock.Hold();
-                roundState.PlayerPlayedCards[storedIndex] = action;
-            }
+            hand.Remove(card);
+            const PlayCardAction played(card, belote, rebelote, current, trickNumber);
+            roundActions.push_back(played);
+            currentTrickActions.push_back(played);
             lastCardReplayed = replaying;
             current = PlayerPositionExtensions::Next(current);
         }
@@ -221,11 +233,10 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
             outcome.LastTrickWinner = winner;
         }
 
-        const auto trickScore = scoreManager.GetScore(
-            currentContract, southNorthWon ? trickCards : CardCollection(), southNorthWon ? CardCollection() : trickCards,
-            noAnnounces, 0, trickNumber == 8 ? std::optional<PlayerPosition>(winner) : std::nullopt, false);
-        const Game::TrickResult result(winner, trickNumber, trickScore.SouthNorthTotalInRoundPoints,
-                                       trickScore.EastWestTotalInRoundPoints);
+        // A trick scores as a round of its four cards alone: their points, and 10 for the last trick.
+        const int trickPoints = Cards::CardExtensions::GetValue(trickCards, trump) + (trickNumber == 8 ? 10 : 0);
+        const Game::TrickResult result(winner, trickNumber, southNorthWon ? trickPoints : 0,
+                                       southNorthWon ? 0 : trickPoints);
 
         current = winner;
         if (!lastCardReplayed)

@@ -6,7 +6,6 @@
 #include "engine/game/RoundState.h"
 #include "engine/mechanics/RoundOpening.h"
 #include "engine/mechanics/RoundStateLock.h"
-#include "engine/mechanics/ScoreManager.h"
 #include "engine/mechanics/TrickWinnerService.h"
 #include "engine/mechanics/TricksOutcome.h"
 #include "engine/mechanics/ValidAnnouncesService.h"
@@ -50,7 +49,6 @@ private:
     TrickWinnerService trickWinnerService;
     ValidCardsService validCardsService;
     ValidAnnouncesService validAnnouncesService;
-    ScoreManager scoreManager;
     RoundStateLock stateLock;
 
     // Reused round after round so that trick play allocates nothing per card.

@@ -24,15 +24,24 @@ constexpr std::uint32_t AllOfRank(int type) { return 0x01010101u << type; }
 
 std::uint32_t CardBit(int suit, int type) { return 1u << (suit * 8 + type); }
 
+// The start of every run of `length` consecutive ranks within one suit, as bits of the mask.
+std::uint32_t RunStarts(std::uint32_t hand, int length)
+{
+    // A run may start at rank 0 .. 8 - length of each suit; this keeps runs from crossing suits.
+    const std::uint32_t startsInSuit = 0xFFu >> (length - 1);
+    std::uint32_t runs = hand & (startsInSuit * 0x01010101u);
+    for (int step = 1; step < length; ++step)
+    {
+        runs &= hand >> step;
+    }
+    return runs;
+}
+
 // Finds the sequences of one length in one suit: the suit's cards from the top down are walked with
 // a window of `length` cards; a window of consecutive ranks is declared and the walk goes on below it.
 void FindSequences(std::uint32_t& hand, int suit, int length, AnnounceType type, std::vector<Announce>& found)
 {
     const auto suitBits = (hand >> (suit * 8)) & 0xFFu;
-    if (std::popcount(suitBits) < length)
-    {
-        return;
-    }
     int ranks[8];
     int count = 0;
     for (int rank = 7; rank >= 0; --rank)
@@ -79,6 +88,12 @@ void ValidAnnouncesService::GetAvailableAnnouncesV2(const CardCollection& player
         return;
     }
     auto hand = playerCards.Mask();
+    // Most hands hold neither a four from the Nines up nor three cards in a row.
+    const auto fours = hand & (hand >> 8) & (hand >> 16) & (hand >> 24) & 0xFCu;
+    if (fours == 0 && RunStarts(hand, 3) == 0)
+    {
+        return;
+    }
 
     // Fours of a kind. Four Sevens or Eights are worth nothing and stay free for sequences.
     for (int type = static_cast<int>(CardType::Nine); type <= static_cast<int>(CardType::Ace); ++type)
@@ -99,9 +114,15 @@ void ValidAnnouncesService::GetAvailableAnnouncesV2(const CardCollection& player
         {5, AnnounceType::SequenceOf5}, {4, AnnounceType::SequenceOf4}, {3, AnnounceType::SequenceOf3}};
     for (const auto& [length, type] : passes)
     {
+        // A suit is walked only when it holds a run of this length; declaring a sequence changes
+        // only its own suit, so the runs are found once per pass.
+        const auto runs = RunStarts(hand, length);
         for (int suit = 0; suit < 4; ++suit)
         {
-            FindSequences(hand, suit, length, type, announces);
+            if (((runs >> (suit * 8)) & 0xFFu) != 0)
+            {
+                FindSequences(hand, suit, length, type, announces);
+            }
         }
     }
 }

@@ -141,3 +141,21 @@ TEST(CardCollection, CopyToWritesTheCardsInOrderFromTheStartPosition)
     EXPECT_EQ(array[3], &Card::AllCards[8]);
     EXPECT_THROW(cards.CopyTo(array, 3), std::out_of_range);
 }
+
+TEST(CardCollection, ElementAtGivesTheCardsInCardOrder)
+{
+    const std::uint32_t masks[] = {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0x0000FF00u, 0x81422418u, 0x00FF00FFu, 0xDEADBEEFu,
+                                   0x12345678u, 0xF0000001u};
+    for (auto mask : masks)
+    {
+        const CardCollection cards(mask);
+        int position = 0;
+        for (const Card* card : cards)
+        {
+            EXPECT_EQ(cards.ElementAt(position), card) << std::hex << mask << std::dec << " at " << position;
+            ++position;
+        }
+        EXPECT_EQ(cards.ElementAt(position), nullptr);
+        EXPECT_EQ(cards.ElementAt(-1), nullptr);
+    }
+}

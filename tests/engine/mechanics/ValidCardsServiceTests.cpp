@@ -77,3 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
         LegalCase{"APartnerBeatenByAHigherCardOfTheLedSuitMustBeTrumped", Hand({"7H", "9C"}), BidType::Hearts,
                   Trick({{W, "8S"}, {N, "10S"}, {E, "AS"}}), Hand({"7H"})}),
     [](const testing::TestParamInfo<LegalCase>& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ValidCardsService, OvertrumpingFollowsTheTrumpOrderOfEveryRank)
+{
+    // For every trump already in the trick, a hand holding all the other trumps may play exactly
+    // those that are stronger.
+    const ValidCardsService service;
+    for (const Cards::Card* best : Cards::CardCollection(Cards::CardCollection::SuitMask(Cards::CardSuit::Heart)))
+    {
+        auto hand = Cards::CardCollection(Cards::CardCollection::SuitMask(Cards::CardSuit::Heart));
+        hand.Remove(best);
+        Cards::CardCollection stronger;
+        for (const Cards::Card* card : hand)
+        {
+            if (card->TrumpOrder > best->TrumpOrder)
+            {
+                stronger.Add(card);
+            }
+        }
+        std::vector<Game::PlayCardAction> trick{Game::PlayCardAction(best, false)};
+        trick[0].Player = E;
+        const auto legal = service.GetValidCards(hand, BidType::Hearts, trick);
+        EXPECT_EQ(legal, stronger.IsEmpty() ? hand : stronger) << best->ToString();
+    }
+}
