@@ -106,11 +106,16 @@ TEST_F(EngineStop, FromInsideAHandlerSkipsTheRestOfThatRaiseAndEverythingAfter)
         }
     });
 
+    // A second handler of the same event, which hears the raise only after the first.
+    std::atomic<int> laterHandler{0};
+    auto second = engine.OnTrickEnd.Subscribe([&](const void*, const Game::TrickResult&) { ++laterHandler; });
+
     engine.StartTask(StoredTrickPlay(South), true);
 
     ASSERT_TRUE(log.WaitForEvent(EventKind::OnTrickEnd));
     ASSERT_TRUE(Unwinds(engine));
     EXPECT_TRUE(stopReturned);
+    EXPECT_EQ(laterHandler, 0);
     EXPECT_EQ(late.count, 0);
     EXPECT_EQ(log.Records(EventKind::OnTrickEnd).size(), 1u);
     EXPECT_EQ(log.Records().back().Kind, EventKind::OnTrickEnd);
