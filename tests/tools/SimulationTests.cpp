@@ -1,0 +1,146 @@
+#include "Simulation.h"
+
+#include "engine/EngineSettings.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <sstream>
+
+using BeloteSim::RunTotals;
+using BeloteSim::Simulation;
+using BeloteSim::SimulatorOptions;
+
+namespace
+{
+
+class SimulationRun : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Belot::Engine::EngineSettings::TimeToThinkMin = 200;
+        Belot::Engine::EngineSettings::TimeToThinkMax = 1000;
+        Belot::Engine::EngineSettings::AnnounceEnabled = true;
+    }
+};
+
+} // namespace
+
+TEST(SimulationSummary, HasTheFormThatScriptsRead)
+{
+    RunTotals totals;
+    totals.Games = 4;
+    totals.SouthNorthWins = 1;
+    totals.EastWestWins = 3;
+    totals.RoundsPlayed = 43;
+    totals.Deals = 39;
+    totals.Seconds = 0.5;
+
+    EXPECT_EQ(Simulation::SummaryLine(totals), "summary: games=4 southNorthWins=1 eastWestWins=3 meanRounds=10.75 "
+                                               "seconds=0.500000 gamesPerSecond=8 dealsPerSecond=78");
+}
+
+TEST_F(SimulationRun, CountsEveryGameAndEveryDeal)
+{
+    SimulatorOptions options;
+    options.Games = 30;
+    options.Seed = 11;
+    options.Target = 201;
+    std::ostringstream games;
+    std::ostringstream summary;
+
+    const auto totals = Simulation(options).Run(games, summary);
+
+    EXPECT_EQ(totals.Games, 30);
+    EXPECT_EQ(totals.SouthNorthWins + totals.EastWestWins, 30);
+    // Every game starts at round 1, so each reports one more than it dealt.
+    EXPECT_EQ(totals.RoundsPlayed - totals.Deals, 30);
+    EXPECT_GT(totals.Deals, 30);
+    std::istringstream lines(games.str());
+    std::string line;
+    int count = 0;
+    std::int64_t rounds = 0;
+    const std::regex pattern("game ([0-9]+): winner=(SouthNorthTeam|EastWestTeam) southNorthPoints=[0-9]+ "
+                             "eastWestPoints=[0-9]+ roundsPlayed=([0-9]+)");
+    while (std::getline(lines, line))
+    {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, pattern)) << line;
+        EXPECT_EQ(std::stoi(match[1]), count);
+        rounds += std::stoi(match[3]);
+        ++count;
+    }
+    EXPECT_EQ(count, 30);
+    EXPECT_EQ(rounds, totals.RoundsPlayed);
+    EXPECT_EQ(summary.str(), Simulation::SummaryLine(totals) + "\n");
+}
+
+TEST_F(SimulationRun, DeclarationsOffLeaveOnlyBelote)
+{
+    SimulatorOptions options;
+    options.Games = 5;
+    options.Seed = 3;
+    options.Declarations = false;
+    options.Json = true;
+    std::ostringstream games;
+    std::ostringstream summary;
+
+    Simulation(options).Run(games, summary);
+
+    const auto text = games.str();
+    EXPECT_EQ(text.find("Sequence"), std::string::npos);
+    EXPECT_EQ(text.find("Four"), std::string::npos);
+    EXPECT_NE(text.find("\"declarations\":false"), std::string::npos);
+}
+
+TEST_F(SimulationRun, JsonKeysComeInThePublishedOrder)
+{
+    SimulatorOptions options;
+    options.Games = 2;
+    options.Seed = 8;
+    options.Json = true;
+    std::ostringstream games;
+    std::ostringstream summary;
+
+    Simulation(options).Run(games, summary);
+
+    std::istringstream lines(games.str());
+    std::string line;
+    const std::vector<std::string> gameKeys{"game", "seed", "target", "declarations", "seats", "winner",
+                                            "southNorthPoints", "eastWestPoints", "roundsPlayed", "rounds"};
+    const std::vector<std::string> roundKeys{"roundNumber", "firstInRound", "deck", "bidCard", "bids", "contract",
+                                             "plays", "tricks", "announces", "southNorthPoints", "eastWestPoints",
+                                             "southNorthTotalInRoundPoints", "eastWestTotalInRoundPoints",
+                                             "southNorthCapot", "eastWestCapot", "noTricksForOneOfTheTeams"};
+    const auto keysOf = [](const nlohmann::ordered_json& object) {
+        std::vector<std::string> keys;
+        for (const auto& item : object.items())
+        {
+            keys.push_back(item.key());
+        }
+        return keys;
+    };
+    int count = 0;
+    while (std::getline(lines, line))
+    {
+        const auto game = nlohmann::ordered_json::parse(line);
+        EXPECT_EQ(keysOf(game), gameKeys);
+        for (const auto& round : game["rounds"])
+        {
+            EXPECT_EQ(keysOf(round), roundKeys);
+            EXPECT_EQ(keysOf(round["contract"]), (std::vector<std::string>{"player", "type", "takeCard"}));
+            for (const auto& play : round["plays"])
+            {
+                EXPECT_EQ(keysOf(play), (std::vector<std::string>{"player", "card", "trick", "belote", "rebelote"}));
+            }
+            for (const auto& announce : round["announces"])
+            {
+                EXPECT_EQ(keysOf(announce), (std::vector<std::string>{"player", "type", "card", "value", "active"}));
+            }
+        }
+        ++count;
+    }
+    EXPECT_EQ(count, 2);
+}

@@ -1,0 +1,82 @@
+#include "SimulatorOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using BeloteSim::SimulatorOptions;
+using BeloteSim::SimulatorOptionsParser;
+using Belot::Engine::Players::PlayerPosition;
+
+namespace
+{
+
+std::variant<SimulatorOptions, std::string> Parse(std::vector<std::string_view> arguments)
+{
+    return SimulatorOptionsParser::Parse(arguments);
+}
+
+} // namespace
+
+TEST(SimulatorOptions, NoArgumentsGiveOneGameToTheDefaultTarget)
+{
+    const auto options = std::get<SimulatorOptions>(Parse({}));
+
+    EXPECT_EQ(options.Games, 1);
+    EXPECT_FALSE(options.Seed.has_value());
+    EXPECT_EQ(options.Target, 1001);
+    EXPECT_TRUE(options.Declarations);
+    EXPECT_EQ(options.FirstToPlay, PlayerPosition::South);
+    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"random", "random", "random", "random"}));
+    EXPECT_FALSE(options.Json);
+}
+
+TEST(SimulatorOptions, EveryOptionIsReadInBothForms)
+{
+    const auto options = std::get<SimulatorOptions>(Parse({"--games", "25", "--seed=18446744073709551615", "--target",
+                                                            "201", "--declarations=off", "--first", "west", "--seats",
+                                                            "dummy,random,dummy,random", "--json"}));
+
+    EXPECT_EQ(options.Games, 25);
+    EXPECT_EQ(options.Seed, 18446744073709551615ull);
+    EXPECT_EQ(options.Target, 201);
+    EXPECT_FALSE(options.Declarations);
+    EXPECT_EQ(options.FirstToPlay, PlayerPosition::West);
+    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"dummy", "random", "dummy", "random"}));
+    EXPECT_TRUE(options.Json);
+}
+
+struct WrongCase
+{
+    std::vector<std::string_view> arguments;
+    std::string reason;
+};
+
+class WrongArguments : public testing::TestWithParam<WrongCase>
+{
+};
+
+TEST_P(WrongArguments, AreRefusedWithTheirReason)
+{
+    const auto parsed = Parse(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    EXPECT_EQ(std::get<std::string>(parsed), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, WrongArguments,
+    testing::Values(WrongCase{{"--games", "0"}, "wrong value '0' for --games (a whole number from 1)"},
+                    WrongCase{{"--games", "2.5"}, "wrong value '2.5' for --games (a whole number from 1)"},
+                    WrongCase{{"--games", "99999999999"}, "wrong value '99999999999' for --games (a whole number from 1)"},
+                    WrongCase{{"--target"}, "--target needs a value"},
+                    WrongCase{{"--seed", "-4"}, "wrong value '-4' for --seed (a whole number from 0)"},
+                    WrongCase{{"--declarations", "yes"}, "wrong value 'yes' for --declarations (on or off)"},
+                    WrongCase{{"--first", "South"}, "wrong value 'South' for --first (south, east, north or west)"},
+                    WrongCase{{"--seats", "random,random,random"},
+                              "wrong value 'random,random,random' for --seats (four of dummy|random, comma-separated)"},
+                    WrongCase{{"--seats", "random,,random,random"},
+                              "wrong value 'random,,random,random' for --seats (four of dummy|random, comma-separated)"},
+                    WrongCase{{"--json=1"}, "--json takes no value"},
+                    WrongCase{{"--speed", "9"}, "unknown option --speed"},
+                    WrongCase{{"games"}, "unknown option games"}));

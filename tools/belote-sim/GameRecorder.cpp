@@ -1,0 +1,169 @@
+#include "GameRecorder.h"
+
+#include "engine/game/BidTypeExtensions.h"
+#include "engine/players/PlayerPositionExtensions.h"
+
+namespace BeloteSim
+{
+
+using namespace Belot::Engine;
+using Json = nlohmann::ordered_json;
+using Players::PlayerPositionExtensions;
+
+GameRecorder::RecordingSeat::RecordingSeat(Players::IPlayer& player, GameRecorder& gameRecorder, bool keepsTheRecord)
+    : inner(player), recorder(gameRecorder), keepsRecord(keepsTheRecord)
+{
+}
+
+Players::BidDecision GameRecorder::RecordingSeat::GetBid(const Players::PlayerGetBidContext& context)
+{
+    if (context.Bids->empty())
+    {
+        // The first question of a round: its deal is in the game state.
+        auto& round = recorder.rounds.emplace_back();
+        round.RoundNumber = context.RoundNumber;
+        round.FirstInRound = context.FirstToPlayInTheRound;
+        if (recorder.state != nullptr && recorder.state->Deck.has_value())
+        {
+            round.Deck = *recorder.state->Deck;
+        }
+        round.BidCard = context.CurrentContract->BidCard;
+    }
+    return inner.GetBid(context);
+}
+
+Game::PlayCardAction GameRecorder::RecordingSeat::PlayCard(const Players::PlayerPlayCardContext& context)
+{
+    recorder.liveActions = context.RoundActions;
+    recorder.liveAnnounces = context.Announces;
+    return inner.PlayCard(context);
+}
+
+std::vector<Game::Announce> GameRecorder::RecordingSeat::GetAnnounces(const Players::PlayerGetAnnouncesContext& context)
+{
+    return inner.GetAnnounces(context);
+}
+
+void GameRecorder::RecordingSeat::OnCardDistribution(const Players::CardDistributionContext& context)
+{
+    inner.OnCardDistribution(context);
+}
+
+void GameRecorder::RecordingSeat::OnBidAction(const Players::PlayerGetBidContext& context)
+{
+    auto& round = recorder.rounds.back();
+    round.Bids.push_back(context.Bids->back());
+    round.Contract = *context.CurrentContract;
+    inner.OnBidAction(context);
+}
+
+void GameRecorder::RecordingSeat::OnPlayCardAction(const Game::PlayCardAction& action)
+{
+    inner.OnPlayCardAction(action);
+}
+
+void GameRecorder::RecordingSeat::EndOfTrick(const Game::TrickResult& result)
+{
+    if (keepsRecord)
+    {
+        auto& round = recorder.rounds.back();
+        round.Tricks.push_back(result);
+        if (result.TrickNumber == 8 && recorder.liveActions != nullptr && recorder.liveAnnounces != nullptr)
+        {
+            // The flags and declarations as they stand when the round has ended.
+            round.Plays = *recorder.liveActions;
+            round.Announces = *recorder.liveAnnounces;
+        }
+    }
+    inner.EndOfTrick(result);
+}
+
+void GameRecorder::RecordingSeat::EndOfRound(const Game::RoundResult& result)
+{
+    if (keepsRecord)
+    {
+        auto& round = recorder.rounds.back();
+        round.Result = result;
+        round.Contract = result.Contract;
+    }
+    inner.EndOfRound(result);
+}
+
+void GameRecorder::RecordingSeat::EndOfGame(const Game::GameResult& result)
+{
+    inner.EndOfGame(result);
+}
+
+namespace
+{
+
+Json CardText(const Cards::Card* card)
+{
+    return card != nullptr ? Json(card->ToString()) : Json(nullptr);
+}
+
+} // namespace
+
+Json GameRecorder::ToJson(const RoundRecord& round)
+{
+    Json deck = Json::array();
+    for (const Cards::Card* card : round.Deck.listOfCards)
+    {
+        deck.push_back(CardText(card));
+    }
+    Json bids = Json::array();
+    for (const auto& bid : round.Bids)
+    {
+        bids.push_back({{"player", PlayerPositionExtensions::Name(bid.Player)}, {"type", Game::BidTypeExtensions::Name(bid.Type)}});
+    }
+    Json plays = Json::array();
+    for (const auto& play : round.Plays)
+    {
+        plays.push_back({{"player", PlayerPositionExtensions::Name(play.Player)},
+                         {"card", CardText(play.Card)},
+                         {"trick", play.TrickNumber},
+                         {"belote", play.Belote},
+                         {"rebelote", play.ReBelote}});
+    }
+    Json tricks = Json::array();
+    for (const auto& trick : round.Tricks)
+    {
+        tricks.push_back({{"trickNumber", trick.TrickNumber},
+                          {"winner", PlayerPositionExtensions::Name(trick.Winner)},
+                          {"southNorthPoints", trick.SouthNorthPoints},
+                          {"eastWestPoints", trick.EastWestPoints}});
+    }
+    Json announces = Json::array();
+    for (const auto& announce : round.Announces)
+    {
+        announces.push_back({{"player", PlayerPositionExtensions::Name(announce.Player)},
+                             {"type", Game::Announce::Name(announce.Type)},
+                             {"card", CardText(announce.Card)},
+                             {"value", announce.Value()},
+                             {"active", announce.IsActive ? Json(*announce.IsActive) : Json(nullptr)}});
+    }
+    const Game::RoundResult result = round.Result.value_or(Game::RoundResult(round.Contract));
+
+    Json object;
+    object["roundNumber"] = round.RoundNumber;
+    object["firstInRound"] = PlayerPositionExtensions::Name(round.FirstInRound);
+    object["deck"] = std::move(deck);
+    object["bidCard"] = CardText(round.BidCard);
+    object["bids"] = std::move(bids);
+    object["contract"] = {{"player", PlayerPositionExtensions::Name(round.Contract.Player)},
+                          {"type", Game::BidTypeExtensions::Name(round.Contract.Type)},
+                          {"takeCard", round.Contract.TakeCard}};
+    object["plays"] = std::move(plays);
+    object["tricks"] = std::move(tricks);
+    object["announces"] = std::move(announces);
+    object["southNorthPoints"] = result.SouthNorthPoints;
+    object["eastWestPoints"] = result.EastWestPoints;
+    object["southNorthTotalInRoundPoints"] = result.SouthNorthTotalInRoundPoints;
+    object["eastWestTotalInRoundPoints"] = result.EastWestTotalInRoundPoints;
+    object["southNorthCapot"] = result.SouthNorthCapot;
+    object["eastWestCapot"] = result.EastWestCapot;
+    object["noTricksForOneOfTheTeams"] = result.NoTricksForOneOfTheTeams;
+    return object;
+}
+
+} // namespace BeloteSim

@@ -1,0 +1,142 @@
+#include "Simulation.h"
+
+#include "GameRecorder.h"
+#include "SeatFactory.h"
+
+#include "engine/EngineSettings.h"
+#include "engine/cards/ThreadSafeRandom.h"
+#include "engine/mechanics/BelotGame.h"
+#include "engine/players/PlayerPositionExtensions.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <utility>
+
+namespace BeloteSim
+{
+
+using namespace Belot::Engine;
+using Players::PlayerPositionExtensions;
+
+namespace
+{
+
+struct PlayedGame
+{
+    Game::GameResult Result;
+    double Seconds = 0;
+};
+
+template <typename Seat>
+PlayedGame Play(std::array<Seat*, 4> seats, const SimulatorOptions& options, GameRecorder* recorder)
+{
+    GameMechanics::BelotGame game(*seats[0], *seats[1], *seats[2], *seats[3]);
+    if (recorder != nullptr)
+    {
+        recorder->Watch(game.GetRoundState());
+    }
+    const Game::RoundState start(options.FirstToPlay, 1, 0, 0, 0, options.Target, Game::GameState::Unknown);
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = game.PlayGame(start);
+    const auto finished = std::chrono::steady_clock::now();
+    return {result, std::chrono::duration<double>(finished - started).count()};
+}
+
+} // namespace
+
+Simulation::Simulation(SimulatorOptions simulatorOptions) : options(std::move(simulatorOptions)) {}
+
+RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
+{
+    EngineSettings::TimeToThinkMin = 0;
+    EngineSettings::TimeToThinkMax = 0;
+    EngineSettings::AnnounceEnabled = options.Declarations;
+    const std::uint64_t firstSeed = options.Seed.value_or(std::random_device()());
+
+    RunTotals totals;
+    for (int index = 0; index < options.Games; ++index)
+    {
+        // Each game has a seed of its own, so that "--seed <its seed> --games 1" plays it again alone.
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(index);
+        Cards::ThreadSafeRandom::ReseedCurrentThread(seed);
+        std::array<std::unique_ptr<Players::IPlayer>, 4> players;
+        for (std::size_t seat = 0; seat < 4; ++seat)
+        {
+            players[seat] = SeatFactory::Create(options.Seats[seat]);
+        }
+
+        PlayedGame played;
+        GameRecorder recorder;
+        if (options.Json)
+        {
+            std::array<std::unique_ptr<GameRecorder::RecordingSeat>, 4> seats;
+            for (std::size_t seat = 0; seat < 4; ++seat)
+            {
+                seats[seat] = std::make_unique<GameRecorder::RecordingSeat>(*players[seat], recorder, seat == 0);
+            }
+            played = Play<Players::IPlayer>({seats[0].get(), seats[1].get(), seats[2].get(), seats[3].get()}, options,
+                                            &recorder);
+        }
+        else
+        {
+            played = Play<Players::IPlayer>({players[0].get(), players[1].get(), players[2].get(), players[3].get()},
+                                            options, nullptr);
+        }
+
+        const auto& result = played.Result;
+        ++totals.Games;
+        (result.Winner() == Players::PlayerPosition::SouthNorthTeam ? totals.SouthNorthWins : totals.EastWestWins) += 1;
+        totals.RoundsPlayed += result.RoundsPlayed;
+        totals.Deals += std::max(result.RoundsPlayed - 1, 0);
+        totals.Seconds += played.Seconds;
+
+        if (options.Json)
+        {
+            nlohmann::ordered_json line;
+            line["game"] = index;
+            line["seed"] = seed;
+            line["target"] = options.Target;
+            line["declarations"] = options.Declarations;
+            line["seats"] = options.Seats;
+            line["winner"] = PlayerPositionExtensions::Name(result.Winner());
+            line["southNorthPoints"] = result.SouthNorthPoints;
+            line["eastWestPoints"] = result.EastWestPoints;
+            line["roundsPlayed"] = result.RoundsPlayed;
+            auto rounds = nlohmann::ordered_json::array();
+            for (const auto& round : recorder.Rounds())
+            {
+                rounds.push_back(GameRecorder::ToJson(round));
+            }
+            line["rounds"] = std::move(rounds);
+            games << line.dump() << '\n';
+        }
+        else
+        {
+            games << fmt::format("game {}: winner={} southNorthPoints={} eastWestPoints={} roundsPlayed={}\n", index,
+                                 PlayerPositionExtensions::Name(result.Winner()), result.SouthNorthPoints,
+                                 result.EastWestPoints, result.RoundsPlayed);
+        }
+    }
+    games.flush();
+    summary << SummaryLine(totals) << '\n';
+    summary.flush();
+    return totals;
+}
+
+std::string Simulation::SummaryLine(const RunTotals& totals)
+{
+    const double seconds = std::max(totals.Seconds, 1e-9);
+    const double meanRounds = totals.Games > 0 ? static_cast<double>(totals.RoundsPlayed) / totals.Games : 0.0;
+    return fmt::format("summary: games={} southNorthWins={} eastWestWins={} meanRounds={:.2f} seconds={:.6f} "
+                       "gamesPerSecond={:.0f} dealsPerSecond={:.0f}",
+                       totals.Games, totals.SouthNorthWins, totals.EastWestWins, meanRounds, totals.Seconds,
+                       totals.Games / seconds, static_cast<double>(totals.Deals) / seconds);
+}
+
+} // namespace BeloteSim
