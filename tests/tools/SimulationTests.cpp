@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 using BeloteSim::RunTotals;
@@ -62,14 +62,22 @@ TEST_F(SimulationRun, CountsEveryGameAndEveryDeal)
     std::string line;
     int count = 0;
     std::int64_t rounds = 0;
-    const std::regex pattern("game ([0-9]+): winner=(SouthNorthTeam|EastWestTeam) southNorthPoints=[0-9]+ "
-                             "eastWestPoints=[0-9]+ roundsPlayed=([0-9]+)");
     while (std::getline(lines, line))
     {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(line, match, pattern)) << line;
-        EXPECT_EQ(std::stoi(match[1]), count);
-        rounds += std::stoi(match[3]);
+        int game = -1;
+        char winner[16] = {};
+        int southNorth = -1;
+        int eastWest = -1;
+        int played = -1;
+        char rest = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "game %d: winner=%15s southNorthPoints=%d eastWestPoints=%d roundsPlayed=%d%c",
+                              &game, winner, &southNorth, &eastWest, &played, &rest),
+                  5)
+            << line;
+        EXPECT_EQ(game, count);
+        EXPECT_TRUE(std::string(winner) == "SouthNorthTeam" || std::string(winner) == "EastWestTeam") << line;
+        EXPECT_EQ(std::string(winner) == "SouthNorthTeam", southNorth > eastWest) << line;
+        rounds += played;
         ++count;
     }
     EXPECT_EQ(count, 30);
