@@ -6,6 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <thread>
@@ -48,6 +52,28 @@ bool Unwinds(const BeloteEngine& engine)
     }
     return true;
 }
+
+#if defined(__linux__)
+std::ptrdiff_t ThreadCount()
+{
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+// Waits until the process runs no more threads than it did before; false only if one hangs.
+bool BackTo(std::ptrdiff_t threads)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < limit)
+    {
+        if (ThreadCount() <= threads)
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return false;
+}
+#endif
 
 class EngineStop : public ZeroThinkTime
 {
@@ -159,6 +185,11 @@ TEST_F(EngineStop, FromAnotherThreadWaitsForAHandlerThatIsRunning)
 
 TEST_F(EngineStop, DestroyingTheEngineFromInsideAHandlerIsSafe)
 {
+#if defined(__linux__)
+    // A first thread made and joined, so that any helper thread a sanitizer starts with it counts too.
+    std::thread([] {}).join();
+    const auto threadsBefore = ThreadCount();
+#endif
     auto engine = std::make_unique<BeloteEngine>();
     std::atomic<bool> destroyed{false};
     std::atomic<int> calls{0};
@@ -180,6 +211,20 @@ TEST_F(EngineStop, DestroyingTheEngineFromInsideAHandlerIsSafe)
     }
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(calls, 1);
+#if defined(__linux__)
+    // The game thread, which nobody joins, ends by itself.
+    EXPECT_TRUE(BackTo(threadsBefore)) << [] {
+        std::string names;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            names += name + " ";
+        }
+        return names;
+    }();
+#endif
 }
 
 enum class StopMoment
