@@ -1,0 +1,183 @@
+#include "app/Application.h"
+
+#include "app/ArtLoader.h"
+#include "app/SceneContextInstaller.h"
+#include "common/MainThreadDispatcher.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/SpriteAtlas.h"
+#include "platform/graphics/SpriteRegistry.h"
+#include "platform/locale/SdlSystemLocale.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/loop/RealClock.h"
+#include "platform/loop/WidgetDumpWriter.h"
+#include "platform/system/FileLocalNotifications.h"
+#include "platform/system/FilePreferences.h"
+#include "platform/system/Lifecycle.h"
+#include "platform/ui/Stage.h"
+#include "platform/window/Vibrator.h"
+#include "services/SoundAssetSet.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace App
+{
+
+namespace
+{
+Platform::WindowOptions WindowOptionsFor(const AppOptions& options, bool hidden)
+{
+    Platform::WindowOptions window;
+    window.Title = "Belote";
+    if (options.Windowed)
+    {
+        window.Width = options.Windowed->Width;
+        window.Height = options.Windowed->Height;
+        window.Mode = Platform::WindowMode::Windowed;
+    }
+    else
+    {
+        window.Mode = Platform::WindowMode::Fullscreen;
+    }
+    if (hidden)
+    {
+        window.Mode = Platform::WindowMode::Hidden;
+    }
+    return window;
+}
+} // namespace
+
+std::filesystem::path Application::DefaultPreferencesFolder()
+{
+    char* path = SDL_GetPrefPath("Trumpline", "Belote");
+    if (!path)
+    {
+        throw std::runtime_error(std::string("Cannot find a folder for the preferences: ") + SDL_GetError());
+    }
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+Application::Application(const AppOptions& options, ApplicationEnvironment environment)
+    : _options(options), _environment(std::move(environment))
+{
+    if (_environment.AssetFolder.empty())
+    {
+        throw std::invalid_argument("The application needs its asset folder");
+    }
+    if (!_environment.Preferences || !_environment.Notifications)
+    {
+        _preferencesFolder =
+            _options.PreferencesFolder ? *_options.PreferencesFolder : DefaultPreferencesFolder();
+        std::filesystem::create_directories(_preferencesFolder);
+    }
+    if (!_environment.Clock)
+    {
+        _ownClock = std::make_unique<Platform::RealClock>(_options.TimeScale);
+        _environment.Clock = _ownClock.get();
+    }
+    if (!_environment.Preferences)
+    {
+        _ownPreferences = std::make_unique<Platform::FilePreferences>(_preferencesFolder);
+        _environment.Preferences = _ownPreferences.get();
+    }
+    if (!_environment.Notifications)
+    {
+        _ownNotifications = std::make_unique<Platform::FileLocalNotifications>(_preferencesFolder);
+        _environment.Notifications = _ownNotifications.get();
+    }
+    if (!_environment.SystemLocale)
+    {
+        _ownLocale = std::make_unique<Platform::SdlSystemLocale>();
+        _environment.SystemLocale = _ownLocale.get();
+    }
+
+    // Sounds are made on a worker while the window opens and the first art is drawn.
+    _sounds = Services::SoundAssetSet::Synthesize();
+
+    _window = std::make_unique<Platform::Window>(WindowOptionsFor(_options, _environment.HiddenWindow));
+    _fonts = std::make_unique<Platform::Fonts>((_environment.AssetFolder / "fonts").string());
+    _stage = std::make_unique<Platform::UI::Stage>(_fonts.get());
+    _lifecycle = std::make_unique<Platform::Lifecycle>();
+    _dispatcher = std::make_unique<Common::MainThreadDispatcher>();
+    _loop = std::make_unique<Platform::FrameLoop>(
+        Platform::FrameLoopParts{*_environment.Clock, *_stage, *_lifecycle, *_dispatcher, _window.get()});
+    _sprites = std::make_unique<Platform::SpriteRegistry>();
+    _art = std::make_unique<ArtLoader>(_window->Renderer(), ArtLoader::ScaleFor(_window->Transform().Scale),
+                                       *_sprites);
+    _audio = std::make_shared<Platform::AudioDevice>();
+    _vibrator = std::make_unique<Platform::Vibrator>();
+    if (_options.UiDump)
+    {
+        _dumpWriter = std::make_unique<Platform::WidgetDumpWriter>(*_loop, _options.UiDump->string());
+    }
+
+    // A reload is asked for from inside the lifecycle's notification: it happens at the next frame.
+    _lifetime.Own(_lifecycle->SceneReloadRequested.Subscribe(
+        [this] { _loop->GetTimers().NextFrame(_lifetime, [this] { ReloadScene(); }); }));
+
+    BuildScene();
+    StepArt();
+}
+
+Application::~Application()
+{
+    _lifetime.End();
+    _scene.reset();
+    _dumpWriter.reset();
+    _art.reset();
+}
+
+int Application::Run()
+{
+    _loop->Run();
+    return 0;
+}
+
+void Application::ReloadScene()
+{
+    _scene.reset();
+    BuildScene();
+}
+
+void Application::BuildScene()
+{
+    Network::WebsocketImitator::Options server;
+    server.engineFactory = _environment.EngineFactory;
+    if (_options.Think)
+    {
+        server.thinkTimeMin = _options.Think->Min;
+        server.thinkTimeMax = _options.Think->Max;
+    }
+    ScenePlatform platform{*_loop,
+                           *_lifecycle,
+                           *_dispatcher,
+                           *_sprites,
+                           _art.get(),
+                           *_environment.Preferences,
+                           *_environment.Notifications,
+                           *_environment.SystemLocale,
+                           _audio,
+                           _sounds,
+                           _vibrator.get(),
+                           _localizationAtlas,
+                           _environment.AssetFolder,
+                           std::move(server)};
+    _scene = std::make_unique<SceneContextInstaller>(platform);
+    ++_scenesBuilt;
+}
+
+void Application::StepArt()
+{
+    // The rest of the art arrives over the next frames, one atlas page at a time.
+    if (_art->Step())
+    {
+        return;
+    }
+    _loop->GetTimers().NextFrame(_lifetime, [this] { StepArt(); });
+}
+
+} // namespace App

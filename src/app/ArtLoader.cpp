@@ -1,0 +1,185 @@
+#include "app/ArtLoader.h"
+
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteAtlas.h"
+#include "platform/graphics/SpriteRegistry.h"
+#include "platform/graphics/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace App
+{
+
+namespace
+{
+using Platform::Art::ArtCatalog;
+using Platform::Art::ArtGroup;
+using Platform::Art::ArtPicture;
+
+Platform::SpriteOptions OptionsOf(const std::string& name, const ArtPicture& picture)
+{
+    Platform::SpriteOptions options;
+    options.Name = name;
+    options.Border = {static_cast<float>(picture.Slice.Left), static_cast<float>(picture.Slice.Top),
+                      static_cast<float>(picture.Slice.Right), static_cast<float>(picture.Slice.Bottom)};
+    options.PixelsPerUnit = static_cast<float>(picture.Scale);
+    return options;
+}
+
+bool IsOpaque(const Platform::Image& image)
+{
+    return std::all_of(image.Pixels.begin(), image.Pixels.end(),
+                       [](std::uint32_t pixel) { return (pixel >> 24) == 0xFF; });
+}
+
+// A big opaque picture (the felt) is drawn fastest from a texture of its own, without blending;
+// on an atlas page it would share the page's transparent gaps and blend every pixel.
+bool WantsOwnTexture(const ArtPicture& picture)
+{
+    return picture.Pixels.Width * picture.Pixels.Height >= 256 * 256 && IsOpaque(picture.Pixels);
+}
+
+std::vector<std::string> NamesOutside(ArtGroup group)
+{
+    std::vector<std::string> names;
+    const std::vector<std::string> skipped = ArtCatalog::NamesIn(group);
+    for (const std::string& name : ArtCatalog::Names())
+    {
+        if (std::find(skipped.begin(), skipped.end(), name) == skipped.end())
+        {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+} // namespace
+
+double ArtLoader::ScaleFor(float outputPixelsPerCanvasUnit)
+{
+    // Quarter steps, so that a window resized a little draws the same art.
+    const double stepped = std::ceil(outputPixelsPerCanvasUnit * 4.0) / 4.0;
+    return std::clamp(stepped, 0.5, 2.0);
+}
+
+ArtLoader::ArtLoader(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites)
+    : _renderer(renderer), _scale(scale), _sprites(sprites), _catalog(std::make_unique<ArtCatalog>(scale))
+{
+    _catalog->Render(ArtGroup::Loading);
+    const Prepared loading = Prepare(*_catalog, ArtCatalog::NamesIn(ArtGroup::Loading));
+    RegisterOwnTextures(loading);
+    for (std::size_t page = 0; page < loading.Pages.size(); ++page)
+    {
+        Register(loading, page);
+    }
+    // The catalogue belongs to the worker from here until the future is taken.
+    ArtCatalog* catalog = _catalog.get();
+    _worker = std::async(std::launch::async,
+                         [catalog]
+                         {
+                             catalog->RenderAll();
+                             return Prepare(*catalog, NamesOutside(ArtGroup::Loading));
+                         });
+}
+
+ArtLoader::~ArtLoader()
+{
+    if (_worker.valid())
+    {
+        _worker.wait();
+    }
+}
+
+bool ArtLoader::Step()
+{
+    if (_done)
+    {
+        return true;
+    }
+    if (!_prepared)
+    {
+        if (_worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        {
+            return false;
+        }
+        TakePrepared();
+        return _done;
+    }
+    Register(*_prepared, _nextPage++);
+    if (_nextPage >= _prepared->Pages.size())
+    {
+        _done = true;
+        _prepared.reset();
+        _catalog.reset();
+    }
+    return _done;
+}
+
+void ArtLoader::FinishNow()
+{
+    while (!_done)
+    {
+        if (!_prepared)
+        {
+            _worker.wait();
+        }
+        Step();
+    }
+}
+
+ArtLoader::Prepared ArtLoader::Prepare(ArtCatalog& catalog, const std::vector<std::string>& names)
+{
+    Prepared prepared;
+    std::vector<Platform::Art::AtlasInput> inputs;
+    for (const std::string& name : names)
+    {
+        const ArtPicture& picture = catalog.Get(name);
+        if (WantsOwnTexture(picture))
+        {
+            prepared.OwnTextureNames.push_back(name);
+        }
+        else
+        {
+            inputs.push_back({name, &picture.Pixels});
+        }
+    }
+    prepared.Pages = Platform::Art::AtlasPacker::Pack(inputs);
+    return prepared;
+}
+
+void ArtLoader::Register(const Prepared& prepared, std::size_t page)
+{
+    const Platform::Art::AtlasPage& atlasPage = prepared.Pages.at(page);
+    auto texture = Platform::Texture::FromImage(_renderer, atlasPage.Pixels);
+    std::vector<std::pair<Platform::SpriteOptions, SDL_Rect>> regions;
+    for (const auto& [name, rect] : atlasPage.Rects)
+    {
+        regions.emplace_back(OptionsOf(name, _catalog->Get(name)),
+                             SDL_Rect{rect.X, rect.Y, rect.Width, rect.Height});
+    }
+    _sprites.AddAtlas(Platform::SpriteAtlas(std::move(texture), regions));
+}
+
+void ArtLoader::RegisterOwnTextures(const Prepared& prepared)
+{
+    for (const std::string& name : prepared.OwnTextureNames)
+    {
+        const ArtPicture& picture = _catalog->Get(name);
+        _sprites.Add(name, Platform::Sprite::FromImage(_renderer, picture.Pixels, OptionsOf(name, picture)));
+    }
+}
+
+void ArtLoader::TakePrepared()
+{
+    _prepared = std::make_unique<Prepared>(_worker.get());
+    RegisterOwnTextures(*_prepared);
+    _nextPage = 0;
+    if (_prepared->Pages.empty())
+    {
+        _done = true;
+        _prepared.reset();
+        _catalog.reset();
+    }
+}
+
+} // namespace App
