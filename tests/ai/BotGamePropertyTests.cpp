@@ -4,6 +4,7 @@
 #include "engine/cards/ThreadSafeRandom.h"
 #include "engine/game/BidTypeExtensions.h"
 #include "engine/mechanics/BelotGame.h"
+#include "engine/mechanics/ZeroThinkTime.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
 #include <gtest/gtest.h>
@@ -81,20 +82,9 @@ private:
     BeloteBot bot;
 };
 
-class FourBotGames : public ::testing::Test
+// Zero think time; the declarations switch comes back on afterwards.
+class FourBotGames : public Engine::Tests::ZeroThinkTime
 {
-protected:
-    void SetUp() override
-    {
-        EngineSettings::TimeToThinkMin = 0;
-        EngineSettings::TimeToThinkMax = 0;
-    }
-    void TearDown() override
-    {
-        EngineSettings::TimeToThinkMin = 200;
-        EngineSettings::TimeToThinkMax = 1000;
-        EngineSettings::AnnounceEnabled = true;
-    }
 };
 
 TEST_F(FourBotGames, EveryBotAnswerIsLegalInManySeededGames)

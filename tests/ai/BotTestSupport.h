@@ -5,6 +5,7 @@
 #include "engine/game/Announce.h"
 #include "engine/game/Bid.h"
 #include "engine/game/PlayCardAction.h"
+#include "engine/mechanics/TestCards.h"
 #include "engine/mechanics/ValidCardsService.h"
 #include "engine/players/PlayerPlayCardContext.h"
 #include "engine/players/PlayerPosition.h"
@@ -22,33 +23,8 @@ using Engine::Cards::Card;
 using Engine::Cards::CardCollection;
 using Engine::Players::PlayerPosition;
 
-// A card written as rank and suit letter: "JH" the Jack of Hearts, "10S" the Ten of Spades.
-inline const Card* C(std::string_view text)
-{
-    const char suit = text.back();
-    const auto rank = text.substr(0, text.size() - 1);
-    const int suitNumber = suit == 'C' ? 0 : suit == 'D' ? 1 : suit == 'H' ? 2 : 3;
-    constexpr std::string_view ranks[] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
-    int type = 0;
-    for (int index = 0; index < 8; ++index)
-    {
-        if (rank == ranks[index])
-        {
-            type = index;
-        }
-    }
-    return Card::GetCard(suitNumber, type);
-}
-
-inline CardCollection Hand(std::initializer_list<std::string_view> cards)
-{
-    CardCollection hand;
-    for (auto text : cards)
-    {
-        hand.Add(C(text));
-    }
-    return hand;
-}
+using Engine::Tests::C;
+using Engine::Tests::Hand;
 
 using Play = std::pair<PlayerPosition, std::string_view>;
 

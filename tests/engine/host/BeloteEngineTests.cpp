@@ -102,12 +102,14 @@ TEST_F(BeloteEngineTest, ABidForAnotherSeatIsIgnored)
     BeloteEngine engine;
     EventLog log(engine);
     // When South is asked, a bid of the turned-up suit arrives for East.
-    log.AddHook([&engine](const EventRecord& record) {
-        if (record.Kind == EventKind::InGetBid && record.Seat == South)
+    log.AddHook(
+        [&engine](const EventRecord& record)
         {
-            engine.SetBid(record.AvailableBids, true, East);
-        }
-    });
+            if (record.Kind == EventKind::InGetBid && record.Seat == South)
+            {
+                engine.SetBid(record.AvailableBids, true, East);
+            }
+        });
     engine.Start(South, 1001, true);
     ASSERT_TRUE(log.WaitForEvent(EventKind::InGetBid, South));
 
@@ -124,15 +126,19 @@ TEST_F(BeloteEngineTest, AnIllegalCardIsIgnoredUntilALegalOneReplacesIt)
     BeloteEngine engine;
     EventLog log(engine);
     bool answered = false;
-    log.AddHook([&engine, &answered](const EventRecord& record) {
-        if (record.Kind == EventKind::InPlayCard && record.Seat == South && !answered)
+    log.AddHook(
+        [&engine, &answered](const EventRecord& record)
         {
-            answered = true;
-            const auto led = record.CurrentTrick.front().Card->Suit;
-            const auto other = led == Cards::CardSuit::Club ? Cards::CardSuit::Diamond : Cards::CardSuit::Club;
-            engine.SetPlayCardAction(PlayCardAction(record.Hand.OfSuit(other).FirstOrDefault(), true), South);
-        }
-    });
+            if (record.Kind == EventKind::InPlayCard && record.Seat == South && !answered)
+            {
+                answered = true;
+                const auto led = record.CurrentTrick.front().Card->Suit;
+                const auto other =
+                    led == Cards::CardSuit::Club ? Cards::CardSuit::Diamond : Cards::CardSuit::Club;
+                engine.SetPlayCardAction(PlayCardAction(record.Hand.OfSuit(other).FirstOrDefault(), true),
+                                         South);
+            }
+        });
     engine.StartTask(StoredTrickPlay(East), true);
     ASSERT_TRUE(log.WaitForEvent(EventKind::InPlayCard, South));
     const auto question = log.Records(EventKind::InPlayCard).back();
@@ -161,14 +167,16 @@ protected:
     {
         AnswerForSouth(engine, log);
         engine.Start(firstToPlay, maxScore, true);
-        ASSERT_TRUE(log.WaitFor([](std::span<const EventRecord> all) {
-            int gameEnds = 0;
-            for (const auto& record : all)
+        ASSERT_TRUE(log.WaitFor(
+            [](std::span<const EventRecord> all)
             {
-                gameEnds += record.Kind == EventKind::OnGameEnd ? 1 : 0;
-            }
-            return gameEnds == 4;
-        }));
+                int gameEnds = 0;
+                for (const auto& record : all)
+                {
+                    gameEnds += record.Kind == EventKind::OnGameEnd ? 1 : 0;
+                }
+                return gameEnds == 4;
+            }));
         engine.Stop();
         records = log.Records();
     }
@@ -198,7 +206,8 @@ TEST_F(BeloteEngineWholeGame, EveryTrickEndsFourTimesWithTheSameResultInSeatOrde
         for (std::size_t seat = 0; seat < 4; ++seat)
         {
             EXPECT_EQ(trickEnds[index + seat].Trick, trickEnds[index].Trick);
-            EXPECT_EQ(trickEnds[index + seat].Sender, players[Players::PlayerPositionExtensions::FromIndex(static_cast<int>(seat))]);
+            EXPECT_EQ(trickEnds[index + seat].Sender,
+                      players[Players::PlayerPositionExtensions::FromIndex(static_cast<int>(seat))]);
         }
     }
     EXPECT_EQ(trickEnds.size(), log.Records(EventKind::OnPlayCardAction).size());
@@ -273,7 +282,8 @@ TEST_F(BeloteEngineWholeGame, EachTellingOfTheHandsNamesTheFourSeatsInOrder)
     ASSERT_EQ(hands.size() % 4, 0u);
     for (std::size_t index = 0; index < hands.size(); ++index)
     {
-        EXPECT_EQ(hands[index].Seat, Players::PlayerPositionExtensions::FromIndex(static_cast<int>(index % 4)));
+        EXPECT_EQ(hands[index].Seat,
+                  Players::PlayerPositionExtensions::FromIndex(static_cast<int>(index % 4)));
     }
 }
 
@@ -311,12 +321,14 @@ TEST_F(BeloteEngineTest, AnErrorOnTheGameThreadEndsTheGameAndIsLogged)
 {
     BeloteEngine engine;
     EventLog log(engine);
-    log.AddHook([](const EventRecord& record) {
-        if (record.Kind == EventKind::InPlayCard && record.Seat == South)
+    log.AddHook(
+        [](const EventRecord& record)
         {
-            throw std::runtime_error("the table could not show the question");
-        }
-    });
+            if (record.Kind == EventKind::InPlayCard && record.Seat == South)
+            {
+                throw std::runtime_error("the table could not show the question");
+            }
+        });
     ::testing::internal::CaptureStderr();
 
     engine.StartTask(StoredTrickPlay(South), true);
@@ -329,7 +341,8 @@ TEST_F(BeloteEngineTest, AnErrorOnTheGameThreadEndsTheGameAndIsLogged)
     engine.Stop();
 
     const auto errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("Belote game ended by an error: the table could not show the question"), std::string::npos);
+    EXPECT_NE(errors.find("Belote game ended by an error: the table could not show the question"),
+              std::string::npos);
     EXPECT_EQ(log.Count(), count);
     EXPECT_EQ(log.Records().back().Kind, EventKind::InPlayCard);
 }
@@ -340,14 +353,16 @@ TEST_F(BeloteEngineTest, StartThreadRunsTheGameOnAThreadNamedBelotEngine)
     BeloteEngine engine;
     EventLog log(engine);
     std::string name;
-    log.AddHook([&name](const EventRecord& record) {
-        if (record.Kind == EventKind::InPlayCard && name.empty())
+    log.AddHook(
+        [&name](const EventRecord& record)
         {
-            char buffer[16] = {};
-            pthread_getname_np(pthread_self(), buffer, sizeof buffer);
-            name = buffer;
-        }
-    });
+            if (record.Kind == EventKind::InPlayCard && name.empty())
+            {
+                char buffer[16] = {};
+                pthread_getname_np(pthread_self(), buffer, sizeof buffer);
+                name = buffer;
+            }
+        });
 
     engine.StartThread(StoredTrickPlay(South), true);
 

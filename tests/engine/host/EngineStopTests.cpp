@@ -26,12 +26,14 @@ struct LateEvents
 {
     explicit LateEvents(EventLog& log)
     {
-        log.AddHook([this](const EventRecord&) {
-            if (stopped)
+        log.AddHook(
+            [this](const EventRecord&)
             {
-                ++count;
-            }
-        });
+                if (stopped)
+                {
+                    ++count;
+                }
+            });
     }
 
     std::atomic<bool> stopped{false};
@@ -56,7 +58,8 @@ bool Unwinds(const BeloteEngine& engine)
 #if defined(__linux__)
 std::ptrdiff_t ThreadCount()
 {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                         std::filesystem::directory_iterator());
 }
 
 // Waits until the process runs no more threads than it did before; false only if one hangs.
@@ -123,14 +126,16 @@ TEST_F(EngineStop, FromInsideAHandlerSkipsTheRestOfThatRaiseAndEverythingAfter)
     LateEvents late(log);
     std::atomic<bool> stopReturned{false};
     // South's end of the first trick is the first of four; the handler stops the engine.
-    log.AddHook([&](const EventRecord& record) {
-        if (record.Kind == EventKind::OnTrickEnd && !late.stopped)
+    log.AddHook(
+        [&](const EventRecord& record)
         {
-            engine.Stop();
-            late.stopped = true;
-            stopReturned = true;
-        }
-    });
+            if (record.Kind == EventKind::OnTrickEnd && !late.stopped)
+            {
+                engine.Stop();
+                late.stopped = true;
+                stopReturned = true;
+            }
+        });
 
     // A second handler of the same event, which hears the raise only after the first.
     std::atomic<int> laterHandler{0};
@@ -156,18 +161,20 @@ TEST_F(EngineStop, FromAnotherThreadWaitsForAHandlerThatIsRunning)
     std::atomic<bool> inHandler{false};
     std::atomic<bool> stopping{false};
     std::atomic<bool> handlerDone{false};
-    log.AddHook([&](const EventRecord& record) {
-        if (record.Kind == EventKind::InCardDistribution && !inHandler.exchange(true))
+    log.AddHook(
+        [&](const EventRecord& record)
         {
-            while (!stopping)
+            if (record.Kind == EventKind::InCardDistribution && !inHandler.exchange(true))
             {
-                std::this_thread::yield();
+                while (!stopping)
+                {
+                    std::this_thread::yield();
+                }
+                // Give Stop every chance to return too early.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                handlerDone = true;
             }
-            // Give Stop every chance to return too early.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            handlerDone = true;
-        }
-    });
+        });
     engine.Start(South, 1001, true);
     while (!inHandler)
     {
@@ -193,14 +200,16 @@ TEST_F(EngineStop, DestroyingTheEngineFromInsideAHandlerIsSafe)
     auto engine = std::make_unique<BeloteEngine>();
     std::atomic<bool> destroyed{false};
     std::atomic<int> calls{0};
-    auto subscription = engine->InGetBid.Subscribe([&](const void*, const Players::PlayerGetBidContext&) {
-        if (calls++ == 0)
+    auto subscription = engine->InGetBid.Subscribe(
+        [&](const void*, const Players::PlayerGetBidContext&)
         {
-            engine.reset();
-            // The last touch of anything the test owns.
-            destroyed = true;
-        }
-    });
+            if (calls++ == 0)
+            {
+                engine.reset();
+                // The last touch of anything the test owns.
+                destroyed = true;
+            }
+        });
 
     engine->Start(South, 1001, true);
 
@@ -213,7 +222,8 @@ TEST_F(EngineStop, DestroyingTheEngineFromInsideAHandlerIsSafe)
     EXPECT_EQ(calls, 1);
 #if defined(__linux__)
     // The game thread, which nobody joins, ends by itself.
-    EXPECT_TRUE(BackTo(threadsBefore)) << [] {
+    EXPECT_TRUE(BackTo(threadsBefore)) << []
+    {
         std::string names;
         for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
         {
@@ -247,14 +257,16 @@ TEST_F(EngineStop, AThousandStartsAndStopsAtRandomMomentsNeitherHangNorLeak)
         const auto moment = static_cast<StopMoment>(random() % 3);
         std::atomic<bool> stopInHandler{false};
         std::atomic<bool> stoppedInHandler{false};
-        log.AddHook([&, raw = engine.get()](const EventRecord&) {
-            if (stopInHandler.exchange(false))
+        log.AddHook(
+            [&, raw = engine.get()](const EventRecord&)
             {
-                raw->Stop();
-                late.stopped = true;
-                stoppedInHandler = true;
-            }
-        });
+                if (stopInHandler.exchange(false))
+                {
+                    raw->Stop();
+                    late.stopped = true;
+                    stoppedInHandler = true;
+                }
+            });
 
         switch (random() % 3)
         {
@@ -265,8 +277,8 @@ TEST_F(EngineStop, AThousandStartsAndStopsAtRandomMomentsNeitherHangNorLeak)
             engine->StartTask(StoredTrickPlay(South), random() % 2 == 0);
             break;
         default:
-            engine->StartThread(Game::RoundState(PlayerPosition::East, 1, 0, 0, 0, 201, Game::GameState::Unknown),
-                                true);
+            engine->StartThread(
+                Game::RoundState(PlayerPosition::East, 1, 0, 0, 0, 201, Game::GameState::Unknown), true);
             break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 400));

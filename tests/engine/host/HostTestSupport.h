@@ -8,6 +8,8 @@
 #include "engine/cards/Deck.h"
 #include "engine/game/Bid.h"
 #include "engine/game/RoundState.h"
+#include "engine/mechanics/TestCards.h"
+#include "engine/mechanics/ZeroThinkTime.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,6 @@
 #include <functional>
 #include <mutex>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace Belot::Engine::Tests
@@ -28,41 +29,6 @@ using Cards::CardCollection;
 using Game::BidType;
 using Players::PlayerPosition;
 using Players::PlayerPositionExtensions;
-
-// Host tests run at zero think time and put the process-wide settings back afterwards.
-class ZeroThinkTime : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EngineSettings::TimeToThinkMin = 0;
-        EngineSettings::TimeToThinkMax = 0;
-    }
-    void TearDown() override
-    {
-        EngineSettings::TimeToThinkMin = 200;
-        EngineSettings::TimeToThinkMax = 1000;
-        EngineSettings::AnnounceEnabled = true;
-    }
-};
-
-// A card written as rank and suit letter: "JH" the Jack of Hearts, "10S" the Ten of Spades.
-inline const Card* C(std::string_view text)
-{
-    const char suit = text.back();
-    const auto rank = text.substr(0, text.size() - 1);
-    const int suitNumber = suit == 'C' ? 0 : suit == 'D' ? 1 : suit == 'H' ? 2 : 3;
-    constexpr std::string_view ranks[] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
-    int type = 0;
-    for (int index = 0; index < 8; ++index)
-    {
-        if (rank == ranks[index])
-        {
-            type = index;
-        }
-    }
-    return Card::GetCard(suitNumber, type);
-}
 
 enum class EventKind
 {
@@ -165,75 +131,82 @@ public:
     bool WaitFor(const std::function<bool(std::span<const EventRecord>)>& done) const
     {
         std::unique_lock lock(mutex);
-        return recorded.wait_for(lock, std::chrono::seconds(30), [&] {
-            return done(std::span<const EventRecord>(records.data(), published));
-        });
+        return recorded.wait_for(lock, std::chrono::seconds(30),
+                                 [&]
+                                 { return done(std::span<const EventRecord>(records.data(), published)); });
     }
 
     bool WaitForEvent(EventKind kind) const
     {
-        return WaitFor([kind](std::span<const EventRecord> all) {
-            for (const auto& record : all)
+        return WaitFor(
+            [kind](std::span<const EventRecord> all)
             {
-                if (record.Kind == kind)
+                for (const auto& record : all)
                 {
-                    return true;
+                    if (record.Kind == kind)
+                    {
+                        return true;
+                    }
                 }
-            }
-            return false;
-        });
+                return false;
+            });
     }
 
     bool WaitForEvent(EventKind kind, PlayerPosition seat) const
     {
-        return WaitFor([kind, seat](std::span<const EventRecord> all) {
-            for (const auto& record : all)
+        return WaitFor(
+            [kind, seat](std::span<const EventRecord> all)
             {
-                if (record.Kind == kind && record.Seat == seat)
+                for (const auto& record : all)
                 {
-                    return true;
+                    if (record.Kind == kind && record.Seat == seat)
+                    {
+                        return true;
+                    }
                 }
-            }
-            return false;
-        });
+                return false;
+            });
     }
 
 private:
     std::vector<EventRecord> Published() const
     {
-        return std::vector<EventRecord>(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(published));
+        return std::vector<EventRecord>(records.begin(),
+                                        records.begin() + static_cast<std::ptrdiff_t>(published));
     }
 
     template <typename Argument>
     void Listen(Common::Event<const void*, const Argument&>& event, EventKind kind)
     {
-        subscriptions.push_back(event.Subscribe([this, kind](const void* sender, const Argument& argument) {
-            EventRecord record;
-            record.Kind = kind;
-            record.Sender = sender;
-            Fill(record, argument);
+        subscriptions.push_back(event.Subscribe(
+            [this, kind](const void* sender, const Argument& argument)
             {
-                std::lock_guard lock(mutex);
-                records.push_back(record);
-            }
-            // The record becomes visible to the test thread once the hooks have run (or thrown).
-            struct Publish
-            {
-                EventLog& log;
-                ~Publish()
+                EventRecord record;
+                record.Kind = kind;
+                record.Sender = sender;
+                Fill(record, argument);
                 {
-                    {
-                        std::lock_guard lock(log.mutex);
-                        log.published = log.records.size();
-                    }
-                    log.recorded.notify_all();
+                    std::lock_guard lock(mutex);
+                    records.push_back(record);
                 }
-            } publish{*this};
-            for (const auto& hook : hooks)
-            {
-                hook(record);
-            }
-        }));
+                // The record becomes visible to the test thread once the hooks have run (or thrown).
+                struct Publish
+                {
+                    EventLog& log;
+                    ~Publish()
+                    {
+                        {
+                            std::lock_guard lock(log.mutex);
+                            log.published = log.records.size();
+                        }
+                        log.recorded.notify_all();
+                    }
+                } publish{*this};
+                for (const auto& hook : hooks)
+                {
+                    hook(record);
+                }
+            }));
     }
 
     static void Fill(EventRecord& record, const Players::PlayerGetBidContext& context)
@@ -285,21 +258,23 @@ private:
 // Answers every question to South from the game thread: a pass, and the first legal card.
 inline void AnswerForSouth(BeloteEngine& engine, EventLog& log)
 {
-    log.AddHook([&engine](const EventRecord& record) {
-        if (record.Seat != PlayerPosition::South)
+    log.AddHook(
+        [&engine](const EventRecord& record)
         {
-            return;
-        }
-        if (record.Kind == EventKind::InGetBid)
-        {
-            engine.SetBid(BidType::Pass, false, PlayerPosition::South);
-        }
-        else if (record.Kind == EventKind::InPlayCard)
-        {
-            engine.SetPlayCardAction(Game::PlayCardAction(record.LegalCards.FirstOrDefault(), true),
-                                     PlayerPosition::South);
-        }
-    });
+            if (record.Seat != PlayerPosition::South)
+            {
+                return;
+            }
+            if (record.Kind == EventKind::InGetBid)
+            {
+                engine.SetBid(BidType::Pass, false, PlayerPosition::South);
+            }
+            else if (record.Kind == EventKind::InPlayCard)
+            {
+                engine.SetPlayCardAction(Game::PlayCardAction(record.LegalCards.FirstOrDefault(), true),
+                                         PlayerPosition::South);
+            }
+        });
 }
 
 // A stored round at the start of trick play: South holds the Seven to Ten of clubs and of

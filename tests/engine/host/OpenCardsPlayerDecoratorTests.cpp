@@ -97,7 +97,10 @@ protected:
 TEST_F(OpenCardsPlayerDecoratorTest, PassesThePlayersNoticesOnWithThePlayerAsSender)
 {
     std::vector<const void*> senders;
-    const auto record = [&senders](const void* from, const auto&) { senders.push_back(from); };
+    const auto record = [&senders](const void* from, const auto&)
+    {
+        senders.push_back(from);
+    };
     auto a = decorator.InTrickEnd.Subscribe(record);
     auto b = decorator.InRoundEnd.Subscribe(record);
     auto c = decorator.InGameEnd.Subscribe(record);
@@ -116,7 +119,8 @@ TEST_F(OpenCardsPlayerDecoratorTest, PassesThePlayersNoticesOnWithThePlayerAsSen
 TEST_F(OpenCardsPlayerDecoratorTest, RaisesItsOwnBidQuestionAndKeepsTheHandAskedAbout)
 {
     const void* sender = nullptr;
-    auto subscription = decorator.InfoChangedInGetBid.Subscribe([&](const void* from, const auto&) { sender = from; });
+    auto subscription =
+        decorator.InfoChangedInGetBid.Subscribe([&](const void* from, const auto&) { sender = from; });
 
     const auto answer = decorator.GetBid(context);
 
@@ -135,7 +139,8 @@ TEST_F(OpenCardsPlayerDecoratorTest, PausesBeforeBiddingPlayingAndTheEndOfARound
     stopSource.request_stop();
     const EngineSettings::ScopedStopToken token(stopSource.get_token());
     bool asked = false;
-    auto subscription = decorator.InfoChangedInGetBid.Subscribe([&](const void*, const auto&) { asked = true; });
+    auto subscription =
+        decorator.InfoChangedInGetBid.Subscribe([&](const void*, const auto&) { asked = true; });
 
     // Then the operations that pause end there, before reaching the player...
     EXPECT_THROW(decorator.GetBid(context), GameStoppedException);
@@ -149,8 +154,8 @@ TEST_F(OpenCardsPlayerDecoratorTest, PausesBeforeBiddingPlayingAndTheEndOfARound
     decorator.OnBidAction(context);
     decorator.OnPlayCardAction({});
     decorator.OnCardDistribution({});
-    EXPECT_EQ(real->calls, (std::vector<std::string>{"GetAnnounces", "EndOfTrick", "OnBidAction", "OnPlayCardAction",
-                                                     "OnCardDistribution"}));
+    EXPECT_EQ(real->calls, (std::vector<std::string>{"GetAnnounces", "EndOfTrick", "OnBidAction",
+                                                     "OnPlayCardAction", "OnCardDistribution"}));
 }
 
 } // namespace

@@ -98,10 +98,12 @@ TEST(UiPlayer, WaitsForABidHandedOverFromAnotherThread)
     UiPlayer seat;
     BidQuestion question(BidType::Clubs | BidType::Diamonds | BidType::Spades);
     Asked asked;
-    auto subscription = seat.InfoChangedInGetBid.Subscribe([&](const void* sender, const auto&) {
-        EXPECT_EQ(sender, &seat);
-        asked();
-    });
+    auto subscription = seat.InfoChangedInGetBid.Subscribe(
+        [&](const void* sender, const auto&)
+        {
+            EXPECT_EQ(sender, &seat);
+            asked();
+        });
 
     auto answer = std::async(std::launch::async, [&] { return seat.GetBid(question.context); });
     asked.Wait();
@@ -196,10 +198,12 @@ TEST(UiPlayer, TheGameThreadsStopTokenAlsoEndsTheWait)
     Asked asked;
     auto subscription = seat.InfoChangedInPlayCard.Subscribe([&](const void*, const auto&) { asked(); });
 
-    auto answer = std::async(std::launch::async, [&] {
-        const EngineSettings::ScopedStopToken token(stopSource.get_token());
-        return seat.PlayCard(question.context);
-    });
+    auto answer = std::async(std::launch::async,
+                             [&]
+                             {
+                                 const EngineSettings::ScopedStopToken token(stopSource.get_token());
+                                 return seat.PlayCard(question.context);
+                             });
     asked.Wait();
     stopSource.request_stop();
 
@@ -212,7 +216,8 @@ TEST(UiPlayer, DeclarationsAreAnsweredAtOnceWithWhatTheSeatIsShown)
     Players::PlayerGetAnnouncesContext context;
     context.AvailableAnnounces = {Game::Announce(Game::AnnounceType::SequenceOf3, C("KC"))};
     const void* sender = nullptr;
-    auto subscription = seat.InfoChangedInGetAnnounces.Subscribe([&](const void* from, const auto&) { sender = from; });
+    auto subscription =
+        seat.InfoChangedInGetAnnounces.Subscribe([&](const void* from, const auto&) { sender = from; });
 
     EXPECT_EQ(seat.GetAnnounces(context), context.AvailableAnnounces);
     EXPECT_EQ(sender, &seat);
@@ -222,7 +227,10 @@ TEST(UiPlayer, NoticesRaiseTheirEventsWithTheSeatAsSender)
 {
     UiPlayer seat;
     std::vector<const void*> senders;
-    const auto record = [&senders](const void* from, const auto&) { senders.push_back(from); };
+    const auto record = [&senders](const void* from, const auto&)
+    {
+        senders.push_back(from);
+    };
     auto a = seat.InTrickEnd.Subscribe(record);
     auto b = seat.InRoundEnd.Subscribe(record);
     auto c = seat.InGameEnd.Subscribe(record);
