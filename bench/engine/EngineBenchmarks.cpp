@@ -162,13 +162,14 @@ void WholeGame(benchmark::State& state)
     std::int64_t deals = 0;
     for (auto _ : state)
     {
-        const auto result = game.PlayGame(Game::RoundState(Players::PlayerPosition::South, 1, 0, 0, 0, 1001,
-                                                           Game::GameState::Unknown));
+        const auto result = game.PlayGame(
+            Game::RoundState(Players::PlayerPosition::South, 1, 0, 0, 0, 1001, Game::GameState::Unknown));
         deals += result.RoundsPlayed - 1;
         benchmark::DoNotOptimize(result.SouthNorthPoints);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["dealsPerGame"] = benchmark::Counter(static_cast<double>(deals) / static_cast<double>(state.iterations()));
+    state.counters["dealsPerGame"] =
+        benchmark::Counter(static_cast<double>(deals) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(WholeGame);
 

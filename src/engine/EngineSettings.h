@@ -23,7 +23,8 @@ public:
     // stop before or during the pause, it throws GameStoppedException.
     static void Wait()
     {
-        if (TimeToThinkMin.load(std::memory_order_relaxed) == 0 && TimeToThinkMax.load(std::memory_order_relaxed) == 0)
+        if (TimeToThinkMin.load(std::memory_order_relaxed) == 0 &&
+            TimeToThinkMax.load(std::memory_order_relaxed) == 0)
         {
             ThrowIfStopRequested();
             return;

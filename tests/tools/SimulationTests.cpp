@@ -38,8 +38,9 @@ TEST(SimulationSummary, HasTheFormThatScriptsRead)
     totals.Deals = 39;
     totals.Seconds = 0.5;
 
-    EXPECT_EQ(Simulation::SummaryLine(totals), "summary: games=4 southNorthWins=1 eastWestWins=3 meanRounds=10.75 "
-                                               "seconds=0.500000 gamesPerSecond=8 dealsPerSecond=78");
+    EXPECT_EQ(Simulation::SummaryLine(totals),
+              "summary: games=4 southNorthWins=1 eastWestWins=3 meanRounds=10.75 "
+              "seconds=0.500000 gamesPerSecond=8 dealsPerSecond=78");
 }
 
 TEST_F(SimulationRun, CountsEveryGameAndEveryDeal)
@@ -70,7 +71,8 @@ TEST_F(SimulationRun, CountsEveryGameAndEveryDeal)
         int eastWest = -1;
         int played = -1;
         char rest = 0;
-        ASSERT_EQ(std::sscanf(line.c_str(), "game %d: winner=%15s southNorthPoints=%d eastWestPoints=%d roundsPlayed=%d%c",
+        ASSERT_EQ(std::sscanf(line.c_str(),
+                              "game %d: winner=%15s southNorthPoints=%d eastWestPoints=%d roundsPlayed=%d%c",
                               &game, winner, &southNorth, &eastWest, &played, &rest),
                   5)
             << line;
@@ -116,13 +118,27 @@ TEST_F(SimulationRun, JsonKeysComeInThePublishedOrder)
 
     std::istringstream lines(games.str());
     std::string line;
-    const std::vector<std::string> gameKeys{"game", "seed", "target", "declarations", "seats", "winner",
-                                            "southNorthPoints", "eastWestPoints", "roundsPlayed", "rounds"};
-    const std::vector<std::string> roundKeys{"roundNumber", "firstInRound", "deck", "bidCard", "bids", "contract",
-                                             "plays", "tricks", "announces", "southNorthPoints", "eastWestPoints",
-                                             "southNorthTotalInRoundPoints", "eastWestTotalInRoundPoints",
-                                             "southNorthCapot", "eastWestCapot", "noTricksForOneOfTheTeams"};
-    const auto keysOf = [](const nlohmann::ordered_json& object) {
+    const std::vector<std::string> gameKeys{"game",         "seed",   "target",           "declarations",
+                                            "seats",        "winner", "southNorthPoints", "eastWestPoints",
+                                            "roundsPlayed", "rounds"};
+    const std::vector<std::string> roundKeys{"roundNumber",
+                                             "firstInRound",
+                                             "deck",
+                                             "bidCard",
+                                             "bids",
+                                             "contract",
+                                             "plays",
+                                             "tricks",
+                                             "announces",
+                                             "southNorthPoints",
+                                             "eastWestPoints",
+                                             "southNorthTotalInRoundPoints",
+                                             "eastWestTotalInRoundPoints",
+                                             "southNorthCapot",
+                                             "eastWestCapot",
+                                             "noTricksForOneOfTheTeams"};
+    const auto keysOf = [](const nlohmann::ordered_json& object)
+    {
         std::vector<std::string> keys;
         for (const auto& item : object.items())
         {
@@ -141,11 +157,13 @@ TEST_F(SimulationRun, JsonKeysComeInThePublishedOrder)
             EXPECT_EQ(keysOf(round["contract"]), (std::vector<std::string>{"player", "type", "takeCard"}));
             for (const auto& play : round["plays"])
             {
-                EXPECT_EQ(keysOf(play), (std::vector<std::string>{"player", "card", "trick", "belote", "rebelote"}));
+                EXPECT_EQ(keysOf(play),
+                          (std::vector<std::string>{"player", "card", "trick", "belote", "rebelote"}));
             }
             for (const auto& announce : round["announces"])
             {
-                EXPECT_EQ(keysOf(announce), (std::vector<std::string>{"player", "type", "card", "value", "active"}));
+                EXPECT_EQ(keysOf(announce),
+                          (std::vector<std::string>{"player", "type", "card", "value", "active"}));
             }
         }
         ++count;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+using Belot::Engine::Players::PlayerPosition;
 using BeloteSim::SimulatorOptions;
 using BeloteSim::SimulatorOptionsParser;
-using Belot::Engine::Players::PlayerPosition;
 
 namespace
 {
@@ -28,15 +28,54 @@ TEST(SimulatorOptions, NoArgumentsGiveOneGameToTheDefaultTarget)
     EXPECT_EQ(options.Target, 1001);
     EXPECT_TRUE(options.Declarations);
     EXPECT_EQ(options.FirstToPlay, PlayerPosition::South);
-    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"random", "random", "random", "random"}));
+    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"bot", "bot", "bot", "bot"}));
     EXPECT_FALSE(options.Json);
+    EXPECT_FALSE(options.ViaServer);
+    EXPECT_EQ(options.ThinkMin, 0);
+    EXPECT_EQ(options.ThinkMax, 0);
+    EXPECT_FALSE(options.TraceFile.has_value());
+    EXPECT_FALSE(options.SaveAfterCards.has_value());
+    EXPECT_FALSE(options.ResumeFile.has_value());
+}
+
+TEST(SimulatorOptions, VsSeatsOneKindForSouthNorthAndAnotherForEastWest)
+{
+    const auto options = std::get<SimulatorOptions>(Parse({"--vs", "bot,random"}));
+
+    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"bot", "random", "bot", "random"}));
+    EXPECT_EQ(std::get<SimulatorOptions>(Parse({"--vs=dummy,bot"})).Seats,
+              (std::array<std::string, 4>{"dummy", "bot", "dummy", "bot"}));
+}
+
+TEST(SimulatorOptions, ServerRunsReadTheirOptions)
+{
+    const auto options = std::get<SimulatorOptions>(
+        Parse({"--via-server", "--think", "5,20", "--trace=run.jsonl", "--save-after", "13", "game.json", "--games", "2"}));
+
+    EXPECT_TRUE(options.ViaServer);
+    EXPECT_EQ(options.ThinkMin, 5);
+    EXPECT_EQ(options.ThinkMax, 20);
+    EXPECT_EQ(options.TraceFile, "run.jsonl");
+    EXPECT_EQ(options.SaveAfterCards, 13);
+    EXPECT_EQ(options.SaveFile, "game.json");
+    EXPECT_EQ(options.Games, 2);
+    EXPECT_EQ(std::get<SimulatorOptions>(Parse({"--via-server", "--save-after=4", "g.json"})).SaveAfterCards, 4);
+}
+
+TEST(SimulatorOptions, AResumeNamesItsFile)
+{
+    const auto options = std::get<SimulatorOptions>(Parse({"--resume", "saved.json", "--vs", "bot,dummy", "--json"}));
+
+    EXPECT_EQ(options.ResumeFile, "saved.json");
+    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"bot", "dummy", "bot", "dummy"}));
+    EXPECT_TRUE(options.Json);
 }
 
 TEST(SimulatorOptions, EveryOptionIsReadInBothForms)
 {
-    const auto options = std::get<SimulatorOptions>(Parse({"--games", "25", "--seed=18446744073709551615", "--target",
-                                                            "201", "--declarations=off", "--first", "west", "--seats",
-                                                            "dummy,random,dummy,random", "--json"}));
+    const auto options = std::get<SimulatorOptions>(
+        Parse({"--games", "25", "--seed=18446744073709551615", "--target", "201", "--declarations=off",
+               "--first", "west", "--seats", "dummy,random,dummy,random", "--json"}));
 
     EXPECT_EQ(options.Games, 25);
     EXPECT_EQ(options.Seed, 18446744073709551615ull);
@@ -66,17 +105,18 @@ TEST_P(WrongArguments, AreRefusedWithTheirReason)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, WrongArguments,
-    testing::Values(WrongCase{{"--games", "0"}, "wrong value '0' for --games (a whole number from 1)"},
-                    WrongCase{{"--games", "2.5"}, "wrong value '2.5' for --games (a whole number from 1)"},
-                    WrongCase{{"--games", "99999999999"}, "wrong value '99999999999' for --games (a whole number from 1)"},
-                    WrongCase{{"--target"}, "--target needs a value"},
-                    WrongCase{{"--seed", "-4"}, "wrong value '-4' for --seed (a whole number from 0)"},
-                    WrongCase{{"--declarations", "yes"}, "wrong value 'yes' for --declarations (on or off)"},
-                    WrongCase{{"--first", "South"}, "wrong value 'South' for --first (south, east, north or west)"},
-                    WrongCase{{"--seats", "random,random,random"},
-                              "wrong value 'random,random,random' for --seats (four of dummy|random, comma-separated)"},
-                    WrongCase{{"--seats", "random,,random,random"},
-                              "wrong value 'random,,random,random' for --seats (four of dummy|random, comma-separated)"},
-                    WrongCase{{"--json=1"}, "--json takes no value"},
-                    WrongCase{{"--speed", "9"}, "unknown option --speed"},
-                    WrongCase{{"games"}, "unknown option games"}));
+    testing::Values(
+        WrongCase{{"--games", "0"}, "wrong value '0' for --games (a whole number from 1)"},
+        WrongCase{{"--games", "2.5"}, "wrong value '2.5' for --games (a whole number from 1)"},
+        WrongCase{{"--games", "99999999999"},
+                  "wrong value '99999999999' for --games (a whole number from 1)"},
+        WrongCase{{"--target"}, "--target needs a value"},
+        WrongCase{{"--seed", "-4"}, "wrong value '-4' for --seed (a whole number from 0)"},
+        WrongCase{{"--declarations", "yes"}, "wrong value 'yes' for --declarations (on or off)"},
+        WrongCase{{"--first", "South"}, "wrong value 'South' for --first (south, east, north or west)"},
+        WrongCase{{"--seats", "random,random,random"},
+                  "wrong value 'random,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
+        WrongCase{{"--seats", "random,,random,random"},
+                  "wrong value 'random,,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
+        WrongCase{{"--json=1"}, "--json takes no value"},
+        WrongCase{{"--speed", "9"}, "unknown option --speed"}, WrongCase{{"games"}, "unknown option games"}));

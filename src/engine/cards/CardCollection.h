@@ -91,15 +91,15 @@ public:
     // Queries by suit: a suit's cards are one byte of the mask.
     bool HasAnyOfSuit(CardSuit suit) const { return (cards & SuitMask(suit)) != 0; }
     CardCollection OfSuit(CardSuit suit) const { return CardCollection(cards & SuitMask(suit)); }
-    static constexpr std::uint32_t SuitMask(CardSuit suit) { return 0xFFu << (static_cast<unsigned>(suit) * 8); }
+    static constexpr std::uint32_t SuitMask(CardSuit suit)
+    {
+        return 0xFFu << (static_cast<unsigned>(suit) * 8);
+    }
 
     // Queries by predicate over a card, visiting the cards in card order.
-    template <typename Predicate>
-    bool Any(Predicate predicate) const;
-    template <typename Predicate>
-    int GetCount(Predicate predicate) const;
-    template <typename Predicate>
-    CardCollection Where(Predicate predicate) const;
+    template <typename Predicate> bool Any(Predicate predicate) const;
+    template <typename Predicate> int GetCount(Predicate predicate) const;
+    template <typename Predicate> CardCollection Where(Predicate predicate) const;
 
     // The present card with the lowest index, or null for an empty set.
     const Card* FirstOrDefault() const { return cards == 0 ? nullptr : *begin(); }
@@ -110,10 +110,8 @@ public:
 
     // The card with the lowest or highest key; ties keep the card with the lowest index, and an
     // empty set gives null.
-    template <typename Key>
-    const Card* Lowest(Key key) const;
-    template <typename Key>
-    const Card* Highest(Key key) const;
+    template <typename Key> const Card* Lowest(Key key) const;
+    template <typename Key> const Card* Highest(Key key) const;
 
     // Writes the cards in card order from `start` on; the span must have room for them.
     void CopyTo(std::span<const Card*> array, int start) const;
@@ -158,7 +156,8 @@ private:
     std::uint32_t cards = 0;
 };
 
-inline constexpr std::array<std::array<std::uint8_t, 8>, 256> CardCollection::bitSelection = MakeBitSelection();
+inline constexpr std::array<std::array<std::uint8_t, 8>, 256> CardCollection::bitSelection =
+    MakeBitSelection();
 
 inline const Card* CardCollection::ElementAt(int position) const
 {
@@ -183,8 +182,7 @@ inline const Card* CardCollection::ElementAt(int position) const
     return &Card::AllCards[suit * 8 + rank];
 }
 
-template <typename Predicate>
-bool CardCollection::Any(Predicate predicate) const
+template <typename Predicate> bool CardCollection::Any(Predicate predicate) const
 {
     for (const Card* card : *this)
     {
@@ -196,8 +194,7 @@ bool CardCollection::Any(Predicate predicate) const
     return false;
 }
 
-template <typename Predicate>
-int CardCollection::GetCount(Predicate predicate) const
+template <typename Predicate> int CardCollection::GetCount(Predicate predicate) const
 {
     int count = 0;
     for (const Card* card : *this)
@@ -210,8 +207,7 @@ int CardCollection::GetCount(Predicate predicate) const
     return count;
 }
 
-template <typename Predicate>
-CardCollection CardCollection::Where(Predicate predicate) const
+template <typename Predicate> CardCollection CardCollection::Where(Predicate predicate) const
 {
     CardCollection result;
     for (const Card* card : *this)
@@ -224,8 +220,7 @@ CardCollection CardCollection::Where(Predicate predicate) const
     return result;
 }
 
-template <typename Key>
-const Card* CardCollection::Lowest(Key key) const
+template <typename Key> const Card* CardCollection::Lowest(Key key) const
 {
     const Card* best = nullptr;
     std::remove_cvref_t<std::invoke_result_t<Key&, const Card&>> bestKey{};
@@ -241,8 +236,7 @@ const Card* CardCollection::Lowest(Key key) const
     return best;
 }
 
-template <typename Key>
-const Card* CardCollection::Highest(Key key) const
+template <typename Key> const Card* CardCollection::Highest(Key key) const
 {
     const Card* best = nullptr;
     std::remove_cvref_t<std::invoke_result_t<Key&, const Card&>> bestKey{};

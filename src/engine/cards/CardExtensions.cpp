@@ -14,8 +14,7 @@ namespace
 
 // The points of every combination of ranks in one suit, for a trump suit and for a plain suit,
 // so that a set of cards is valued with four table reads.
-template <std::size_t Size>
-constexpr std::array<int, 256> SuitByteValues(const int (&values)[Size])
+template <std::size_t Size> constexpr std::array<int, 256> SuitByteValues(const int (&values)[Size])
 {
     std::array<int, 256> table{};
     for (int byte = 0; byte < 256; ++byte)
@@ -116,8 +115,9 @@ int CardExtensions::GetValue(const CardCollection& cards, Game::BidType contract
     const auto mask = cards.Mask();
     const auto trumpShift = static_cast<unsigned>(std::bit_width(static_cast<unsigned>(contract)) - 1) * 8;
     const auto trumpByte = trumpShift < 32 ? (mask >> trumpShift) & 0xFFu : 0u;
-    return plainByteValues[mask & 0xFFu] + plainByteValues[(mask >> 8) & 0xFFu] + plainByteValues[(mask >> 16) & 0xFFu] +
-           plainByteValues[mask >> 24] + trumpByteValues[trumpByte] - plainByteValues[trumpByte];
+    return plainByteValues[mask & 0xFFu] + plainByteValues[(mask >> 8) & 0xFFu] +
+           plainByteValues[(mask >> 16) & 0xFFu] + plainByteValues[mask >> 24] + trumpByteValues[trumpByte] -
+           plainByteValues[trumpByte];
 }
 
 } // namespace Belot::Engine::Cards

@@ -23,7 +23,9 @@ constexpr std::array<const Card*, Deck::Size> cardOrder = CardOrder(std::make_in
 
 } // namespace
 
-Deck::Deck() : listOfCards(cardOrder) {}
+Deck::Deck() : listOfCards(cardOrder)
+{
+}
 
 void Deck::Shuffle()
 {

@@ -16,8 +16,7 @@ class EnumerableExtensions
 public:
     // Fisher–Yates from the back: for i from the length down to 2, swap element i − 1 with a
     // uniformly drawn element j, 0 <= j < i.
-    template <typename T>
-    static void Shuffle(std::span<T> array)
+    template <typename T> static void Shuffle(std::span<T> array)
     {
         for (auto i = static_cast<int>(array.size()); i > 1; --i)
         {
@@ -27,8 +26,7 @@ public:
     }
 
     // Every element equally likely; the source must not be empty.
-    template <typename Range>
-    static auto RandomElement(const Range& source)
+    template <typename Range> static auto RandomElement(const Range& source)
     {
         const auto count = static_cast<int>(std::distance(std::begin(source), std::end(source)));
         auto position = std::begin(source);

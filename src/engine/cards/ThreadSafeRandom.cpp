@@ -10,9 +10,10 @@ namespace
 
 std::atomic<std::int32_t>& SharedSeed()
 {
-    static std::atomic<std::int32_t> seed{static_cast<std::int32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count())};
+    static std::atomic<std::int32_t> seed{
+        static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count())};
     return seed;
 }
 

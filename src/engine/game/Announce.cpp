@@ -63,7 +63,8 @@ CardCollection Announce::GetCards() const
     }
     switch (Type)
     {
-    case AnnounceType::Belot: {
+    case AnnounceType::Belot:
+    {
         CardCollection cards;
         cards.Add(Cards::Card::GetCard(Card->Suit, CardType::King));
         cards.Add(Cards::Card::GetCard(Card->Suit, CardType::Queen));
@@ -94,7 +95,8 @@ std::string Announce::ToString() const
     switch (Type)
     {
     case AnnounceType::Belot:
-        return "Belot " + (Card != nullptr ? std::string(Cards::CardExtensions::ToFriendlyString(Card->Suit)) : "");
+        return "Belot " +
+               (Card != nullptr ? std::string(Cards::CardExtensions::ToFriendlyString(Card->Suit)) : "");
     case AnnounceType::SequenceOf3:
         return "Tierce to " + card;
     case AnnounceType::SequenceOf4:
@@ -114,7 +116,8 @@ std::string Announce::ToString() const
     case AnnounceType::FourJacks:
         return "4 Jacks";
     }
-    throw BelotGameException(fmt::format("Invalid announce type {0} ({1})", Name(Type), static_cast<int>(Type)));
+    throw BelotGameException(
+        fmt::format("Invalid announce type {0} ({1})", Name(Type), static_cast<int>(Type)));
 }
 
 int Announce::CompareTo(const Announce* other) const

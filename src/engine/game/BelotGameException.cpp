@@ -3,6 +3,8 @@
 namespace Belot::Engine::Game
 {
 
-BelotGameException::BelotGameException(const std::string& message) : std::runtime_error(message) {}
+BelotGameException::BelotGameException(const std::string& message) : std::runtime_error(message)
+{
+}
 
 } // namespace Belot::Engine::Game

@@ -26,6 +26,9 @@ constexpr BidType operator&(BidType left, BidType right)
     return static_cast<BidType>(static_cast<std::uint8_t>(left) & static_cast<std::uint8_t>(right));
 }
 
-constexpr BidType& operator|=(BidType& left, BidType right) { return left = left | right; }
+constexpr BidType& operator|=(BidType& left, BidType right)
+{
+    return left = left | right;
+}
 
 } // namespace Belot::Engine::Game

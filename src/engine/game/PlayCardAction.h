@@ -16,7 +16,8 @@ struct PlayCardAction
     {
     }
     // A card as the trick loop records it, every field at once.
-    PlayCardAction(const Cards::Card* card, bool belote, bool reBelote, Players::PlayerPosition player, int trickNumber)
+    PlayCardAction(const Cards::Card* card, bool belote, bool reBelote, Players::PlayerPosition player,
+                   int trickNumber)
         : Card(card), Belote(belote), ReBelote(reBelote), Player(player), TrickNumber(trickNumber)
     {
     }

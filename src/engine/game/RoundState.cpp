@@ -5,10 +5,13 @@
 namespace Belot::Engine::Game
 {
 
-RoundState::RoundState() : PlayerCards(4) {}
+RoundState::RoundState() : PlayerCards(4)
+{
+}
 
 RoundState::RoundState(Players::PlayerPosition firstInRound, int roundNumber, int southNorthPoints,
-                       int eastWestPoints, int hangingPoints, int maxScore, GameState state, std::vector<Bid> bids)
+                       int eastWestPoints, int hangingPoints, int maxScore, GameState state,
+                       std::vector<Bid> bids)
     : SouthNorthPoints(southNorthPoints), EastWestPoints(eastWestPoints), FirstInRound(firstInRound),
       RoundNumber(roundNumber), HangingPoints(hangingPoints), MaxScore(maxScore), Bids(std::move(bids)),
       PlayerCards(4), State(state)

@@ -20,8 +20,9 @@ struct RoundState
 {
     // The default state: round 1, South first, no points, a target of 1510.
     RoundState();
-    RoundState(Players::PlayerPosition firstInRound, int roundNumber, int southNorthPoints, int eastWestPoints,
-               int hangingPoints, int maxScore, GameState state, std::vector<Bid> bids = {});
+    RoundState(Players::PlayerPosition firstInRound, int roundNumber, int southNorthPoints,
+               int eastWestPoints, int hangingPoints, int maxScore, GameState state,
+               std::vector<Bid> bids = {});
 
     // Ends a round's transient part: empty hands, an unshuffled deck, no contract, turned-up card,
     // bids or played cards, state Unknown. Totals, first seat, round number, carried points and

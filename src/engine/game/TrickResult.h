@@ -11,7 +11,8 @@ struct TrickResult
 {
     TrickResult() = default;
     TrickResult(Players::PlayerPosition winner, int trickNumber, int southNorthPoints, int eastWestPoints)
-        : SouthNorthPoints(southNorthPoints), EastWestPoints(eastWestPoints), Winner(winner), TrickNumber(trickNumber)
+        : SouthNorthPoints(southNorthPoints), EastWestPoints(eastWestPoints), Winner(winner),
+          TrickNumber(trickNumber)
     {
     }
 

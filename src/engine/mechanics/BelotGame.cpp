@@ -5,7 +5,8 @@ namespace Belot::Engine::GameMechanics
 
 using Players::PlayerPosition;
 
-BelotGame::BelotGame(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north, Players::IPlayer& west)
+BelotGame::BelotGame(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north,
+                     Players::IPlayer& west)
     : players{&south, &east, &north, &west}, roundManager(south, east, north, west)
 {
 }
@@ -33,14 +34,16 @@ Game::GameResult BelotGame::PlayGame(PlayerPosition firstToPlay, int maxScore)
         const bool taken = result.Contract.Type != Game::BidType::Pass;
         const int southNorth = roundState.SouthNorthPoints;
         const int eastWest = roundState.EastWestPoints;
-        const bool southNorthWon = southNorth >= maxScore && southNorth > eastWest && result.SouthNorthPoints > 0;
+        const bool southNorthWon =
+            southNorth >= maxScore && southNorth > eastWest && result.SouthNorthPoints > 0;
         const bool eastWestWon = eastWest >= maxScore && eastWest > southNorth && result.EastWestPoints > 0;
         if (taken && (southNorthWon || eastWestWon))
         {
             break;
         }
     }
-    const Game::GameResult gameResult(roundState.RoundNumber, roundState.SouthNorthPoints, roundState.EastWestPoints);
+    const Game::GameResult gameResult(roundState.RoundNumber, roundState.SouthNorthPoints,
+                                      roundState.EastWestPoints);
     for (auto* player : players)
     {
         player->EndOfGame(gameResult);

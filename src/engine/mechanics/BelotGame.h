@@ -18,7 +18,8 @@ namespace Belot::Engine::GameMechanics
 class BelotGame : public IBelotGame
 {
 public:
-    BelotGame(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north, Players::IPlayer& west);
+    BelotGame(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north,
+              Players::IPlayer& west);
 
     // Adopts the given state (a new game or a stored one) and plays on from it, with its first seat
     // and target.

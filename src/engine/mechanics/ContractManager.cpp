@@ -21,7 +21,8 @@ ContractManager::ContractManager(Players::IPlayer& south, Players::IPlayer& east
 {
 }
 
-Bid ContractManager::GetContract(const RoundOpening& round, const std::array<Cards::CardCollection, 4>& playerCards,
+Bid ContractManager::GetContract(const RoundOpening& round,
+                                 const std::array<Cards::CardCollection, 4>& playerCards,
                                  const Cards::Card* bidCard, std::vector<Bid>& bids)
 {
     bids.clear();
@@ -91,7 +92,8 @@ Bid ContractManager::GetContract(const RoundOpening& round, const std::array<Car
     }
 }
 
-BidType ContractManager::GetAvailableBids(const Bid& currentContract, const Cards::Card* bidCard, bool firstTrick)
+BidType ContractManager::GetAvailableBids(const Bid& currentContract, const Cards::Card* bidCard,
+                                          bool firstTrick)
 {
     if (currentContract.Type != BidType::Pass || currentContract.TakeCard || bidCard == nullptr)
     {
@@ -102,9 +104,9 @@ BidType ContractManager::GetAvailableBids(const Bid& currentContract, const Card
     {
         return turnedUpSuit;
     }
-    return static_cast<BidType>(static_cast<unsigned>(BidType::Clubs | BidType::Diamonds | BidType::Hearts |
-                                                      BidType::Spades) &
-                                ~static_cast<unsigned>(turnedUpSuit));
+    return static_cast<BidType>(
+        static_cast<unsigned>(BidType::Clubs | BidType::Diamonds | BidType::Hearts | BidType::Spades) &
+        ~static_cast<unsigned>(turnedUpSuit));
 }
 
 } // namespace Belot::Engine::GameMechanics

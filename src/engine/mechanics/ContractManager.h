@@ -18,7 +18,8 @@ namespace Belot::Engine::GameMechanics
 class ContractManager
 {
 public:
-    ContractManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north, Players::IPlayer& west);
+    ContractManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north,
+                    Players::IPlayer& west);
 
     // Returns the contract: (taker, trump, bidCard, take), or (first seat, Pass, bidCard, false) when
     // nobody took. `bids` is emptied and receives one record per bid (bidder, type, no card, false).
@@ -27,7 +28,8 @@ public:
                           const Cards::Card* bidCard, std::vector<Game::Bid>& bids);
 
 private:
-    static Game::BidType GetAvailableBids(const Game::Bid& currentContract, const Cards::Card* bidCard, bool firstTrick);
+    static Game::BidType GetAvailableBids(const Game::Bid& currentContract, const Cards::Card* bidCard,
+                                          bool firstTrick);
 
     std::array<Players::IPlayer*, 4> players;
     Players::PlayerGetBidContext context;

@@ -126,8 +126,8 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
     {
         bidCard = Card::GetCard(bidCard->Suit, bidCard->Type);
         // Before the completion the turned-up card is the deck's next card: the taker receives it.
-        if (dealtBefore == 5 && roundState.Deck.has_value() && roundState.Deck->currentCardIndex < Deck::Size &&
-            roundState.Deck->ShowNextCard() != bidCard)
+        if (dealtBefore == 5 && roundState.Deck.has_value() &&
+            roundState.Deck->currentCardIndex < Deck::Size && roundState.Deck->ShowNextCard() != bidCard)
         {
             CannotResume("its turned-up card is not the deck's next card.");
         }
@@ -200,8 +200,8 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
 
     tricksManager.PlayTricks(roundState, round, playerCards, bids, contract, tricks);
 
-    auto result = scoreManager.GetScore(contract, tricks.SouthNorthTricks, tricks.EastWestTricks, tricks.Announces,
-                                        round.HangingPoints, tricks.LastTrickWinner, true);
+    auto result = scoreManager.GetScore(contract, tricks.SouthNorthTricks, tricks.EastWestTricks,
+                                        tricks.Announces, round.HangingPoints, tricks.LastTrickWinner, true);
     {
         const auto lock = stateLock.Hold();
         roundState.ClearTrick();

@@ -26,7 +26,8 @@ namespace Belot::Engine::GameMechanics
 class RoundManager
 {
 public:
-    RoundManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north, Players::IPlayer& west);
+    RoundManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north,
+                 Players::IPlayer& west);
 
     // Plays the round the state stands in and returns its result (a zero result of a Pass contract
     // when nobody took). A stored state that cannot be resumed throws BelotGameException.

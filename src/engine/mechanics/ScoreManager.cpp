@@ -9,7 +9,8 @@ namespace Belot::Engine::GameMechanics
 using Players::PlayerPosition;
 using Players::PlayerPositionExtensions;
 
-Game::RoundResult ScoreManager::GetScore(const Game::Bid& contract, const Cards::CardCollection& southNorthTricks,
+Game::RoundResult ScoreManager::GetScore(const Game::Bid& contract,
+                                         const Cards::CardCollection& southNorthTricks,
                                          const Cards::CardCollection& eastWestTricks,
                                          const std::vector<Game::Announce>& announces, int hangingPoints,
                                          std::optional<PlayerPosition> lastTrickWinner, bool point9) const

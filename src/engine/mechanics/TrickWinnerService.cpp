@@ -6,14 +6,16 @@
 namespace Belot::Engine::GameMechanics
 {
 
-const Game::PlayCardAction& TrickWinnerService::GetWinnerAction(const Game::Bid& contract,
-                                                                std::span<const Game::PlayCardAction> trickActions) const
+const Game::PlayCardAction&
+TrickWinnerService::GetWinnerAction(const Game::Bid& contract,
+                                    std::span<const Game::PlayCardAction> trickActions) const
 {
     return GetWinnerAction(contract.Type, trickActions);
 }
 
-const Game::PlayCardAction& TrickWinnerService::GetWinnerAction(Game::BidType contract,
-                                                                std::span<const Game::PlayCardAction> trickActions) const
+const Game::PlayCardAction&
+TrickWinnerService::GetWinnerAction(Game::BidType contract,
+                                    std::span<const Game::PlayCardAction> trickActions) const
 {
     if (trickActions.empty())
     {
@@ -45,7 +47,8 @@ const Game::PlayCardAction& TrickWinnerService::GetWinnerAction(Game::BidType co
                 trumpHolds = true;
             }
         }
-        else if (!trumpHolds && action.Card->Suit == ledSuit && action.Card->NoTrumpOrder > winner->Card->NoTrumpOrder)
+        else if (!trumpHolds && action.Card->Suit == ledSuit &&
+                 action.Card->NoTrumpOrder > winner->Card->NoTrumpOrder)
         {
             winner = &action;
         }
@@ -53,8 +56,9 @@ const Game::PlayCardAction& TrickWinnerService::GetWinnerAction(Game::BidType co
     return *winner;
 }
 
-Players::PlayerPosition TrickWinnerService::GetWinner(const Game::Bid& contract,
-                                                      std::span<const Game::PlayCardAction> trickActions) const
+Players::PlayerPosition
+TrickWinnerService::GetWinner(const Game::Bid& contract,
+                              std::span<const Game::PlayCardAction> trickActions) const
 {
     return GetWinnerAction(contract, trickActions).Player;
 }

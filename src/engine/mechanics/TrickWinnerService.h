@@ -21,7 +21,8 @@ public:
                                                 std::span<const Game::PlayCardAction> trickActions) const;
 
     // The seat of the winning action.
-    Players::PlayerPosition GetWinner(const Game::Bid& contract, std::span<const Game::PlayCardAction> trickActions) const;
+    Players::PlayerPosition GetWinner(const Game::Bid& contract,
+                                      std::span<const Game::PlayCardAction> trickActions) const;
 };
 
 } // namespace Belot::Engine::GameMechanics

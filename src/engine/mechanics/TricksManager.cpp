@@ -6,7 +6,7 @@
 #include "engine/game/BidTypeExtensions.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace Belot::Engine::GameMechanics
 {
@@ -39,7 +39,187 @@ TricksManager::TricksManager(Players::IPlayer& south, Players::IPlayer& east, Pl
     announcesContext.AvailableAnnounces.reserve(8);
 }
 
-void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening& round,
+void TricksManager::PrepareContexts(const RoundOpening& opening, const std::vector<Game::Bid>& bids,
+                                    const Game::Bid& contract)
+{
+    for (Players::BasePlayerContext* context : {static_cast<Players::BasePlayerContext*>(&announcesContext),
+                                                static_cast<Players::BasePlayerContext*>(&playContext)})
+    {
+        context->RoundNumber = opening.RoundNumber;
+        context->FirstToPlayInTheRound = opening.FirstInRound;
+        context->SouthNorthPoints = opening.SouthNorthPoints;
+        context->EastWestPoints = opening.EastWestPoints;
+        context->Bids = &bids;
+        context->CurrentContract = &contract;
+        context->FirstTrick = false;
+    }
+    announcesContext.Announces = &round.Outcome->Announces;
+    announcesContext.CurrentTrickActions = &currentTrickActions;
+    playContext.Announces = &round.Outcome->Announces;
+    playContext.CurrentTrickActions = &currentTrickActions;
+    playContext.RoundActions = &roundActions;
+}
+
+inline void TricksManager::ShowDeclarations(int trickNumber, PlayerPosition seat, bool replaying)
+{
+    const auto index = static_cast<std::size_t>(PlayerPositionExtensions::Index(seat));
+    auto& hand = (*round.Hands)[index];
+    auto& announces = round.Outcome->Announces;
+    auto& shown = announcesContext.AvailableAnnounces;
+    if (trickNumber == 1)
+    {
+        // Declarations are made for the seat, which cannot withhold them; it is only shown them.
+        validAnnouncesService.GetAvailableAnnouncesV2(hand, foundAnnounces);
+        if (foundAnnounces.empty())
+        {
+            return;
+        }
+        for (auto& announce : foundAnnounces)
+        {
+            announce.Player = seat;
+            announces.push_back(announce);
+        }
+        shown.assign(foundAnnounces.begin(), foundAnnounces.end());
+    }
+    else
+    {
+        shown.clear();
+        for (const auto& announce : announces)
+        {
+            if (announce.Player == seat && announce.IsActive == true)
+            {
+                shown.push_back(announce);
+            }
+        }
+        if (shown.empty())
+        {
+            return;
+        }
+    }
+    announcesContext.MyPosition = seat;
+    announcesContext.MyCards = &hand;
+    players[index]->GetAnnounces(announcesContext);
+    if (!replaying)
+    {
+        EngineSettings::Wait();
+    }
+}
+
+inline void TricksManager::PlayTurn(int trickNumber, PlayerPosition seat, int stored)
+{
+    const auto index = static_cast<std::size_t>(PlayerPositionExtensions::Index(seat));
+    auto& hand = (*round.Hands)[index];
+    auto& player = *players[index];
+    auto& played = round.State->PlayerPlayedCards;
+    const bool replaying = stored >= 0;
+
+    const auto legalCards = validCardsService.GetValidCards(hand, round.Trump, currentTrickActions);
+    playContext.MyPosition = seat;
+    playContext.MyCards = &hand;
+    playContext.AvailableCardsToPlay = legalCards;
+
+    const Cards::Card* card;
+    if (replaying)
+    {
+        card = played[static_cast<std::size_t>(stored)].Card;
+        card = card != nullptr ? Cards::Card::GetCard(card->Suit, card->Type) : nullptr;
+    }
+    else
+    {
+        card = player.PlayCard(playContext).Card;
+    }
+
+    // Belote is the engine's call, whatever the seat asked for: the Queen or King of trumps from a
+    // hand dealt both; the second card of the pair is the rebelote.
+    bool belote = IsTrumpQueenOrKing(card, round.TrumpSuit, round.Trump) &&
+                  validAnnouncesService.IsBeloteAllowed(round.DealtHands[index], round.Trump,
+                                                        currentTrickActions, card);
+    const bool rebelote = belote && round.BeloteCardPlayed;
+    round.BeloteCardPlayed = round.BeloteCardPlayed || belote;
+
+    // The card is stored before the seat is told and before it is checked. Each copy of the action
+    // is built from its fields: copying one whole action into the next list stalls the processor.
+    std::size_t storedIndex;
+    {
+        const auto lock = stateLock.Hold();
+        const PlayCardAction action(card, belote, rebelote, seat, trickNumber);
+        if (replaying)
+        {
+            storedIndex = static_cast<std::size_t>(stored);
+            played[storedIndex] = action;
+        }
+        else
+        {
+            storedIndex = played.size();
+            played.push_back(action);
+        }
+    }
+    player.OnPlayCardAction(PlayCardAction(card, belote, rebelote, seat, trickNumber));
+    if (!legalCards.Contains(card))
+    {
+        throw Game::BelotGameException("Invalid card played from " + PlayerPositionExtensions::Name(seat) +
+                                       " player.");
+    }
+
+    if (belote)
+    {
+        if (validAnnouncesService.IsBeloteAllowed(hand, round.Trump, currentTrickActions, card))
+        {
+            // The first card of the pair announces the belote.
+            Announce announce(Game::AnnounceType::Belot, card);
+            announce.Player = seat;
+            announce.IsActive = true;
+            round.Outcome->Announces.push_back(announce);
+        }
+        else
+        {
+            // The second card of the pair keeps only its rebelote.
+            belote = false;
+            const auto lock = stateLock.Hold();
+            played[storedIndex].Belote = false;
+        }
+    }
+
+    hand.Remove(card);
+    const PlayCardAction action(card, belote, rebelote, seat, trickNumber);
+    roundActions.push_back(action);
+    currentTrickActions.push_back(action);
+}
+
+inline PlayerPosition TricksManager::EndTrick(int trickNumber, bool lastCardReplayed)
+{
+    const PlayerPosition winner = trickWinnerService.GetWinnerAction(round.Trump, currentTrickActions).Player;
+    CardCollection trickCards;
+    for (const auto& action : currentTrickActions)
+    {
+        trickCards.Add(action.Card);
+    }
+    auto& outcome = *round.Outcome;
+    const bool southNorthWon = PlayerPositionExtensions::GetTeam(winner) == PlayerPosition::SouthNorthTeam;
+    auto& taken = southNorthWon ? outcome.SouthNorthTricks : outcome.EastWestTricks;
+    taken = CardCollection(taken.Mask() | trickCards.Mask());
+    if (trickNumber == 8)
+    {
+        outcome.LastTrickWinner = winner;
+    }
+
+    // A trick scores as a round of its four cards alone: their points, and 10 for the last trick.
+    const int points = Cards::CardExtensions::GetValue(trickCards, round.Trump) + (trickNumber == 8 ? 10 : 0);
+    const Game::TrickResult result(winner, trickNumber, southNorthWon ? points : 0,
+                                   southNorthWon ? 0 : points);
+
+    if (!lastCardReplayed)
+    {
+        EngineSettings::Wait();
+    }
+    for (auto* player : players)
+    {
+        player->EndOfTrick(result);
+    }
+    return winner;
+}
+
+void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening& opening,
                                std::array<CardCollection, 4>& playerCards, const std::vector<Game::Bid>& bids,
                                const Game::Bid& currentContract, TricksOutcome& outcome)
 {
@@ -47,43 +227,29 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
     outcome.Announces.reserve(12);
     outcome.SouthNorthTricks.Clear();
     outcome.EastWestTricks.Clear();
-    outcome.LastTrickWinner = round.FirstInRound;
+    outcome.LastTrickWinner = opening.FirstInRound;
     roundActions.clear();
     currentTrickActions.clear();
 
-    // The eight-card hands as dealt: belote is judged against them.
-    const auto dealtHands = playerCards;
-    const auto trump = currentContract.Type;
-    const auto trumpSuit = Game::BidTypeExtensions::ToCardSuit(trump);
+    round.State = &roundState;
+    round.Hands = &playerCards;
+    round.Outcome = &outcome;
+    round.DealtHands = playerCards;
+    round.Trump = currentContract.Type;
+    round.TrumpSuit = Game::BidTypeExtensions::ToCardSuit(currentContract.Type);
+    round.StoredCount = roundState.PlayerPlayedCards.size();
+    round.BeloteCardPlayed = false;
+    PrepareContexts(opening, bids, currentContract);
 
-    for (Players::BasePlayerContext* context :
-         {static_cast<Players::BasePlayerContext*>(&announcesContext), static_cast<Players::BasePlayerContext*>(&playContext)})
-    {
-        context->RoundNumber = round.RoundNumber;
-        context->FirstToPlayInTheRound = round.FirstInRound;
-        context->SouthNorthPoints = round.SouthNorthPoints;
-        context->EastWestPoints = round.EastWestPoints;
-        context->Bids = &bids;
-        context->CurrentContract = &currentContract;
-        context->FirstTrick = false;
-    }
-    announcesContext.Announces = &outcome.Announces;
-    announcesContext.CurrentTrickActions = &currentTrickActions;
-    playContext.Announces = &outcome.Announces;
-    playContext.CurrentTrickActions = &currentTrickActions;
-    playContext.RoundActions = &roundActions;
-
-    // Only the cards stored before this call can be replayed; those appended below are new.
-    const auto storedCount = roundState.PlayerPlayedCards.size();
-    bool beloteCardPlayed = false;
-    PlayerPosition current = round.FirstInRound;
-
+    PlayerPosition current = opening.FirstInRound;
     for (int trickNumber = 1; trickNumber <= 8; ++trickNumber)
     {
         currentTrickActions.clear();
         if (trickNumber == 2)
         {
-            validAnnouncesService.UpdateActiveAnnouncesV2(outcome.Announces, trumpSuit, round.FirstInRound);
+            // From here on the declarations of one team count.
+            validAnnouncesService.UpdateActiveAnnouncesV2(outcome.Announces, round.TrumpSuit,
+                                                          opening.FirstInRound);
         }
         announcesContext.TrickNumber = trickNumber;
         playContext.CurrentTrickNumber = trickNumber;
@@ -91,167 +257,23 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
         bool lastCardReplayed = false;
         for (int turn = 0; turn < 4; ++turn)
         {
-            const auto seat = static_cast<std::size_t>(PlayerPositionExtensions::Index(current));
-            auto& hand = playerCards[seat];
-            auto& player = *players[seat];
-            const int stored = storedCount == 0 ? -1 : FindStoredAction(roundState, storedCount, current, trickNumber);
-            const bool replaying = stored >= 0;
-
-            if (trickNumber == 1)
+            const int stored = round.StoredCount == 0
+                                   ? -1
+                                   : FindStoredAction(roundState, round.StoredCount, current, trickNumber);
+            if (trickNumber <= 2)
             {
-                // Declarations are made for the seat; it is only shown them.
-                validAnnouncesService.GetAvailableAnnouncesV2(hand, foundAnnounces);
-                if (!foundAnnounces.empty())
-                {
-                    for (auto& announce : foundAnnounces)
-                    {
-                        announce.Player = current;
-                        outcome.Announces.push_back(announce);
-                    }
-                    announcesContext.MyPosition = current;
-                    announcesContext.MyCards = &hand;
-                    announcesContext.AvailableAnnounces.assign(foundAnnounces.begin(), foundAnnounces.end());
-                    player.GetAnnounces(announcesContext);
-                    if (!replaying)
-                    {
-                        EngineSettings::Wait();
-                    }
-                }
+                ShowDeclarations(trickNumber, current, stored >= 0);
             }
-            else if (trickNumber == 2)
-            {
-                // Each seat whose declarations count is shown what it declared.
-                announcesContext.AvailableAnnounces.clear();
-                for (const auto& announce : outcome.Announces)
-                {
-                    if (announce.Player == current && announce.IsActive == true)
-                    {
-                        announcesContext.AvailableAnnounces.push_back(announce);
-                    }
-                }
-                if (!announcesContext.AvailableAnnounces.empty())
-                {
-                    announcesContext.MyPosition = current;
-                    announcesContext.MyCards = &hand;
-                    player.GetAnnounces(announcesContext);
-                    if (!replaying)
-                    {
-                        EngineSettings::Wait();
-                    }
-                }
-            }
-
-            const auto legalCards = validCardsService.GetValidCards(hand, trump, currentTrickActions);
-            playContext.MyPosition = current;
-            playContext.MyCards = &hand;
-            playContext.AvailableCardsToPlay = legalCards;
-
-            const Cards::Card* card;
-            if (replaying)
-            {
-                card = roundState.PlayerPlayedCards[static_cast<std::size_t>(stored)].Card;
-                if (card != nullptr)
-                {
-                    card = Cards::Card::GetCard(card->Suit, card->Type);
-                }
-            }
-            else
-            {
-                card = player.PlayCard(playContext).Card;
-            }
-
-            // Belote is the engine's call, whatever the seat asked for: the Queen or King of trumps
-            // from a hand dealt both; the second card of the pair is the rebelote.
-            bool belote = IsTrumpQueenOrKing(card, trumpSuit, trump) &&
-                          validAnnouncesService.IsBeloteAllowed(dealtHands[seat], trump, currentTrickActions, card);
-            const bool rebelote = belote && beloteCardPlayed;
-            beloteCardPlayed = beloteCardPlayed || belote;
-
-
-            // The card is stored before the seat is told and before it is checked.
-            std::size_t storedIndex;
-            {
-                const auto lock = stateLock.Hold();
-                const PlayCardAction action(card, belote, rebelote, current, trickNumber);
-                if (replaying)
-                {
-                    storedIndex = static_cast<std::size_t>(stored);
-                    roundState.PlayerPlayedCards[storedIndex] = action;
-                }
-                else
-                {
-                    storedIndex = roundState.PlayerPlayedCards.size();
-                    roundState.PlayerPlayedCards.push_back(action);
-                }
-            }
-
-            player.OnPlayCardAction(PlayCardAction(card, belote, rebelote, current, trickNumber));
-            if (!legalCards.Contains(card))
-            {
-                throw Game::BelotGameException("Invalid card played from " + PlayerPositionExtensions::Name(current) +
-                                               " player.");
-            }
-
-            if (belote)
-            {
-                if (validAnnouncesService.IsBeloteAllowed(hand, trump, currentTrickActions, card))
-                {
-                    // The first card of the pair announces the belote.
-                    Announce announce(Game::AnnounceType::Belot, card);
-                    announce.Player = current;
-                    announce.IsActive = true;
-                    outcome.Announces.push_back(announce);
-                }
-                else
-                {
-                    // The second card of the pair keeps only its rebelote.
-                    belote = false;
-                    const auto lock = stateLock.Hold();
-                    roundState.PlayerPlayedCards[storedIndex].Belote = false;
-                }
-            }
-
-            hand.Remove(card);
-            const PlayCardAction played(card, belote, rebelote, current, trickNumber);
-            roundActions.push_back(played);
-            currentTrickActions.push_back(played);
-            lastCardReplayed = replaying;
+            PlayTurn(trickNumber, current, stored);
+            lastCardReplayed = stored >= 0;
             current = PlayerPositionExtensions::Next(current);
         }
-
-        const PlayerPosition winner = trickWinnerService.GetWinnerAction(trump, currentTrickActions).Player;
-        CardCollection trickCards;
-        for (const auto& action : currentTrickActions)
-        {
-            trickCards.Add(action.Card);
-        }
-        const bool southNorthWon = PlayerPositionExtensions::GetTeam(winner) == PlayerPosition::SouthNorthTeam;
-        auto& winners = southNorthWon ? outcome.SouthNorthTricks : outcome.EastWestTricks;
-        winners = CardCollection(winners.Mask() | trickCards.Mask());
-        if (trickNumber == 8)
-        {
-            outcome.LastTrickWinner = winner;
-        }
-
-        // A trick scores as a round of its four cards alone: their points, and 10 for the last trick.
-        const int trickPoints = Cards::CardExtensions::GetValue(trickCards, trump) + (trickNumber == 8 ? 10 : 0);
-        const Game::TrickResult result(winner, trickNumber, southNorthWon ? trickPoints : 0,
-                                       southNorthWon ? 0 : trickPoints);
-
-        current = winner;
-        if (!lastCardReplayed)
-        {
-            EngineSettings::Wait();
-        }
-        for (auto* seatPlayer : players)
-        {
-            seatPlayer->EndOfTrick(result);
-        }
+        current = EndTrick(trickNumber, lastCardReplayed);
     }
 }
 
-int TricksManager::FindStoredAction(const Game::RoundState& roundState, std::size_t storedCount, PlayerPosition seat,
-                                    int trickNumber)
+int TricksManager::FindStoredAction(const Game::RoundState& roundState, std::size_t storedCount,
+                                    PlayerPosition seat, int trickNumber)
 {
     const auto count = std::min(storedCount, roundState.PlayerPlayedCards.size());
     for (std::size_t index = 0; index < count; ++index)

@@ -27,7 +27,8 @@ namespace Belot::Engine::GameMechanics
 class TricksManager
 {
 public:
-    TricksManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north, Players::IPlayer& west);
+    TricksManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north,
+                  Players::IPlayer& west);
 
     // Plays the round's tricks. `playerCards` are the four live hands (cards leave them as they are
     // played); every card asked for is appended to roundState.PlayerPlayedCards. A card outside the
@@ -41,6 +42,31 @@ public:
     void UseStateLock(const RoundStateLock& lock) { stateLock = lock; }
 
 private:
+    // The round being played, set by PlayTricks for the steps below.
+    struct Round
+    {
+        Game::RoundState* State = nullptr;
+        std::array<Cards::CardCollection, 4>* Hands = nullptr;
+        TricksOutcome* Outcome = nullptr;
+        // The eight-card hands as dealt: belote is judged against them.
+        std::array<Cards::CardCollection, 4> DealtHands;
+        Game::BidType Trump = Game::BidType::Pass;
+        Cards::CardSuit TrumpSuit = Cards::CardSuit::Club;
+        // Only the cards stored before the round began can be replayed.
+        std::size_t StoredCount = 0;
+        bool BeloteCardPlayed = false;
+    };
+
+    void PrepareContexts(const RoundOpening& round, const std::vector<Game::Bid>& bids,
+                         const Game::Bid& contract);
+    // Trick 1: the seat's declarations are made and shown to it; trick 2: a seat whose team's
+    // declarations count is shown them.
+    void ShowDeclarations(int trickNumber, Players::PlayerPosition seat, bool replaying);
+    // One card of the trick, asked for or replayed.
+    void PlayTurn(int trickNumber, Players::PlayerPosition seat, int stored);
+    // The trick's winner, who takes its cards and leads next; every seat is told.
+    Players::PlayerPosition EndTrick(int trickNumber, bool lastCardReplayed);
+
     // The stored action of a seat for a trick among the first `storedCount` played cards, or -1.
     static int FindStoredAction(const Game::RoundState& roundState, std::size_t storedCount,
                                 Players::PlayerPosition seat, int trickNumber);
@@ -50,6 +76,7 @@ private:
     ValidCardsService validCardsService;
     ValidAnnouncesService validAnnouncesService;
     RoundStateLock stateLock;
+    Round round;
 
     // Reused round after round so that trick play allocates nothing per card.
     std::vector<Game::PlayCardAction> roundActions;

@@ -20,9 +20,15 @@ using Players::PlayerPosition;
 namespace
 {
 
-constexpr std::uint32_t AllOfRank(int type) { return 0x01010101u << type; }
+constexpr std::uint32_t AllOfRank(int type)
+{
+    return 0x01010101u << type;
+}
 
-std::uint32_t CardBit(int suit, int type) { return 1u << (suit * 8 + type); }
+std::uint32_t CardBit(int suit, int type)
+{
+    return 1u << (suit * 8 + type);
+}
 
 // The start of every run of `length` consecutive ranks within one suit, as bits of the mask.
 std::uint32_t RunStarts(std::uint32_t hand, int length)
@@ -56,7 +62,8 @@ void FindSequences(std::uint32_t& hand, int suit, int length, AnnounceType type,
     {
         if (ranks[start] - ranks[start + length - 1] == length - 1)
         {
-            found.emplace_back(type, Card::GetCard(static_cast<CardSuit>(suit), static_cast<CardType>(ranks[start])));
+            found.emplace_back(
+                type, Card::GetCard(static_cast<CardSuit>(suit), static_cast<CardType>(ranks[start])));
             for (int index = start; index < start + length; ++index)
             {
                 hand &= ~CardBit(suit, ranks[index]);
@@ -135,7 +142,8 @@ void ValidAnnouncesService::UpdateActiveAnnouncesV2(std::vector<Announce>& annou
         return;
     }
     // The best declaration: the first in list order among those with the highest key.
-    const auto key = [&](const Announce& announce) {
+    const auto key = [&](const Announce& announce)
+    {
         const int rank = announce.Card != nullptr ? static_cast<int>(announce.Card->Type) : -1;
         const bool trump = announce.Card != nullptr && announce.Card->Suit == cardSuit;
         return std::make_tuple(announce.Value(), static_cast<int>(announce.Type), rank, trump ? 1 : 0,
@@ -162,7 +170,8 @@ void ValidAnnouncesService::UpdateActiveAnnouncesV2(std::vector<Announce>& annou
 
 int ValidAnnouncesService::ShiftPlayer(PlayerPosition playerPosition, PlayerPosition firstPlayer)
 {
-    const auto log2 = [](PlayerPosition position) {
+    const auto log2 = [](PlayerPosition position)
+    {
         const auto value = static_cast<unsigned>(position);
         return value == 0 ? 0 : std::bit_width(value) - 1;
     };

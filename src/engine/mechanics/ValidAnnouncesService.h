@@ -21,7 +21,8 @@ public:
     // declarations are switched off. `Player` is left unset and `IsActive` undecided.
     std::vector<Game::Announce> GetAvailableAnnouncesV2(const Cards::CardCollection& playerCards) const;
     // The same, written into `announces` (cleared first), so that a caller can reuse its list.
-    void GetAvailableAnnouncesV2(const Cards::CardCollection& playerCards, std::vector<Game::Announce>& announces) const;
+    void GetAvailableAnnouncesV2(const Cards::CardCollection& playerCards,
+                                 std::vector<Game::Announce>& announces) const;
 
     // Sets IsActive on every declaration: the best one (by value, type, rank, trump, then the seat
     // nearest the first player) makes its team's count and the other team's not; belote always counts.

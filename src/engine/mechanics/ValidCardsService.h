@@ -39,9 +39,9 @@ private:
                                                                      0x00u, 0xDCu, 0x9Cu, 0x14u};
 };
 
-inline Cards::CardCollection ValidCardsService::GetValidCards(
-    const Cards::CardCollection& playerCards, Game::BidType contract,
-    std::span<const Game::PlayCardAction> currentTrickActions) const
+inline Cards::CardCollection
+ValidCardsService::GetValidCards(const Cards::CardCollection& playerCards, Game::BidType contract,
+                                 std::span<const Game::PlayCardAction> currentTrickActions) const
 {
     using Cards::CardCollection;
     const auto hand = playerCards.Mask();
@@ -64,7 +64,8 @@ inline Cards::CardCollection ValidCardsService::GetValidCards(
         {
             return playerCards;
         }
-        const auto higher = HigherTrumps(trumpBits, *BiggestTrumpCard(currentTrickActions, ledSuit, trumpSuit));
+        const auto higher =
+            HigherTrumps(trumpBits, *BiggestTrumpCard(currentTrickActions, ledSuit, trumpSuit));
         return CardCollection(higher != 0 ? higher : trumpBits);
     }
 
@@ -93,12 +94,14 @@ inline Cards::CardCollection ValidCardsService::GetValidCards(
     return CardCollection(trumpBits);
 }
 
-inline const Cards::Card* ValidCardsService::BiggestTrumpCard(std::span<const Game::PlayCardAction> currentTrickActions,
-                                                              Cards::CardSuit firstCardSuit, int trumpSuit)
+inline const Cards::Card*
+ValidCardsService::BiggestTrumpCard(std::span<const Game::PlayCardAction> currentTrickActions,
+                                    Cards::CardSuit firstCardSuit, int trumpSuit)
 {
     // A trump scores its trump order × 100 and a card of the led suit its plain order × 10, so any
     // trump beats any plain card; a card of another suit never beats the running best.
-    const auto score = [&](const Cards::Card& card) {
+    const auto score = [&](const Cards::Card& card)
+    {
         if (static_cast<int>(card.Suit) == trumpSuit)
         {
             return card.TrumpOrder * 100;

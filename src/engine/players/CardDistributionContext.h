@@ -10,7 +10,8 @@ namespace Belot::Engine::Players
 struct CardDistributionContext
 {
     CardDistributionContext() = default;
-    CardDistributionContext(PlayerPosition firstPlayer, PlayerPosition myPosition, const Cards::CardCollection* myCards)
+    CardDistributionContext(PlayerPosition firstPlayer, PlayerPosition myPosition,
+                            const Cards::CardCollection* myCards)
         : FirstToPlayInTheRound(firstPlayer), MyPosition(myPosition), MyCards(myCards)
     {
     }

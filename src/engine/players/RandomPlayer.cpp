@@ -9,7 +9,9 @@ namespace Belot::Engine::Players
 
 using Game::BidType;
 
-RandomPlayer::RandomPlayer() : allBids{BidType::Clubs, BidType::Diamonds, BidType::Hearts, BidType::Spades} {}
+RandomPlayer::RandomPlayer() : allBids{BidType::Clubs, BidType::Diamonds, BidType::Hearts, BidType::Spades}
+{
+}
 
 BidDecision RandomPlayer::GetBid(const PlayerGetBidContext& context)
 {
@@ -30,13 +32,15 @@ BidDecision RandomPlayer::GetBid(const PlayerGetBidContext& context)
     {
         return {BidType::Pass, false};
     }
-    return {Cards::EnumerableExtensions::RandomElement(std::span<const BidType>(allowed.data(), static_cast<std::size_t>(count))),
+    return {Cards::EnumerableExtensions::RandomElement(
+                std::span<const BidType>(allowed.data(), static_cast<std::size_t>(count))),
             false};
 }
 
 Game::PlayCardAction RandomPlayer::PlayCard(const PlayerPlayCardContext& context)
 {
-    return Game::PlayCardAction(Cards::EnumerableExtensions::RandomElement(context.AvailableCardsToPlay), true);
+    return Game::PlayCardAction(Cards::EnumerableExtensions::RandomElement(context.AvailableCardsToPlay),
+                                true);
 }
 
 std::vector<Game::Announce> RandomPlayer::GetAnnounces(const PlayerGetAnnouncesContext& context)
@@ -44,18 +48,32 @@ std::vector<Game::Announce> RandomPlayer::GetAnnounces(const PlayerGetAnnouncesC
     return context.AvailableAnnounces;
 }
 
-void RandomPlayer::OnCardDistribution(const CardDistributionContext& /*context*/) {}
+void RandomPlayer::OnCardDistribution(const CardDistributionContext& /*context*/)
+{
+}
 
-void RandomPlayer::OnBidAction(const PlayerGetBidContext& /*context*/) {}
+void RandomPlayer::OnBidAction(const PlayerGetBidContext& /*context*/)
+{
+}
 
-void RandomPlayer::OnPlayCardAction(const Game::PlayCardAction& /*action*/) {}
+void RandomPlayer::OnPlayCardAction(const Game::PlayCardAction& /*action*/)
+{
+}
 
-void RandomPlayer::EndOfTrick(const Game::TrickResult& /*result*/) {}
+void RandomPlayer::EndOfTrick(const Game::TrickResult& /*result*/)
+{
+}
 
-void RandomPlayer::EndOfTrick(std::span<const Game::PlayCardAction> /*trickActions*/) {}
+void RandomPlayer::EndOfTrick(std::span<const Game::PlayCardAction> /*trickActions*/)
+{
+}
 
-void RandomPlayer::EndOfRound(const Game::RoundResult& /*result*/) {}
+void RandomPlayer::EndOfRound(const Game::RoundResult& /*result*/)
+{
+}
 
-void RandomPlayer::EndOfGame(const Game::GameResult& /*result*/) {}
+void RandomPlayer::EndOfGame(const Game::GameResult& /*result*/)
+{
+}
 
 } // namespace Belot::Engine::Players

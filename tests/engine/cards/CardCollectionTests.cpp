@@ -13,7 +13,10 @@ using Belot::Engine::Cards::CardType;
 namespace
 {
 
-const Card* C(CardSuit suit, CardType type) { return Card::GetCard(suit, type); }
+const Card* C(CardSuit suit, CardType type)
+{
+    return Card::GetCard(suit, type);
+}
 
 } // namespace
 
@@ -95,7 +98,10 @@ TEST(CardCollection, LowestAndHighestKeepTheLowerIndexOnEqualKeys)
     CardCollection cards;
     cards.Add(C(CardSuit::Spade, CardType::Queen));
     cards.Add(C(CardSuit::Heart, CardType::Queen));
-    const auto noTrumpOrder = [](const Card& card) { return card.NoTrumpOrder; };
+    const auto noTrumpOrder = [](const Card& card)
+    {
+        return card.NoTrumpOrder;
+    };
 
     EXPECT_EQ(cards.Lowest(noTrumpOrder), C(CardSuit::Heart, CardType::Queen));
     EXPECT_EQ(cards.Highest(noTrumpOrder), C(CardSuit::Heart, CardType::Queen));
@@ -108,8 +114,14 @@ TEST(CardCollection, LowestAndHighestFollowTheKey)
     cards.Add(C(CardSuit::Heart, CardType::Jack));
     cards.Add(C(CardSuit::Heart, CardType::Ace));
     cards.Add(C(CardSuit::Heart, CardType::Seven));
-    const auto trumpOrder = [](const Card& card) { return card.TrumpOrder; };
-    const auto noTrumpOrder = [](const Card& card) { return card.NoTrumpOrder; };
+    const auto trumpOrder = [](const Card& card)
+    {
+        return card.TrumpOrder;
+    };
+    const auto noTrumpOrder = [](const Card& card)
+    {
+        return card.NoTrumpOrder;
+    };
 
     EXPECT_EQ(cards.Highest(trumpOrder), C(CardSuit::Heart, CardType::Jack));
     EXPECT_EQ(cards.Highest(noTrumpOrder), C(CardSuit::Heart, CardType::Ace));
@@ -119,7 +131,10 @@ TEST(CardCollection, LowestAndHighestFollowTheKey)
 TEST(CardCollection, PredicateQueriesAndFilteredCopies)
 {
     const CardCollection cards(0x01010101u | 0x80000000u); // the four Sevens and the Ace of Spades
-    const auto isSpade = [](const Card& card) { return card.Suit == CardSuit::Spade; };
+    const auto isSpade = [](const Card& card)
+    {
+        return card.Suit == CardSuit::Spade;
+    };
 
     EXPECT_TRUE(cards.Any(isSpade));
     EXPECT_EQ(cards.GetCount(isSpade), 2);
@@ -144,8 +159,8 @@ TEST(CardCollection, CopyToWritesTheCardsInOrderFromTheStartPosition)
 
 TEST(CardCollection, ElementAtGivesTheCardsInCardOrder)
 {
-    const std::uint32_t masks[] = {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 0x0000FF00u, 0x81422418u, 0x00FF00FFu, 0xDEADBEEFu,
-                                   0x12345678u, 0xF0000001u};
+    const std::uint32_t masks[] = {0u,          1u,          0x80000000u, 0xFFFFFFFFu, 0x0000FF00u,
+                                   0x81422418u, 0x00FF00FFu, 0xDEADBEEFu, 0x12345678u, 0xF0000001u};
     for (auto mask : masks)
     {
         const CardCollection cards(mask);

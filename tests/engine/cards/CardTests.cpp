@@ -16,7 +16,10 @@ using Belot::Engine::Game::BidType;
 namespace
 {
 
-const Card* C(CardSuit suit, CardType type) { return Card::GetCard(suit, type); }
+const Card* C(CardSuit suit, CardType type)
+{
+    return Card::GetCard(suit, type);
+}
 
 } // namespace
 
@@ -41,7 +44,8 @@ TEST(Card, TrumpAndPlainOrdersRankTheCardsAsTheGameDoes)
                                      CardType::Jack, CardType::Nine, CardType::Eight, CardType::Seven};
     for (int place = 1; place < 8; ++place)
     {
-        EXPECT_GT(C(CardSuit::Heart, trumpRanking[place - 1])->TrumpOrder, C(CardSuit::Heart, trumpRanking[place])->TrumpOrder);
+        EXPECT_GT(C(CardSuit::Heart, trumpRanking[place - 1])->TrumpOrder,
+                  C(CardSuit::Heart, trumpRanking[place])->TrumpOrder);
         EXPECT_GT(C(CardSuit::Heart, plainRanking[place - 1])->NoTrumpOrder,
                   C(CardSuit::Heart, plainRanking[place])->NoTrumpOrder);
     }
@@ -145,19 +149,19 @@ TEST_P(CardValue, IsTheTrumpOrPlainValueOfItsRank)
     EXPECT_EQ(CardExtensions::GetValue(*C(param.suit, param.type), param.contract), param.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, CardValue,
-    testing::Values(ValueCase{CardSuit::Heart, CardType::Jack, BidType::Pass, 0},
-                    ValueCase{CardSuit::Heart, CardType::Ace, BidType::Pass, 0},
-                    ValueCase{CardSuit::Heart, CardType::Jack, BidType::Hearts, 20},
-                    ValueCase{CardSuit::Heart, CardType::Nine, BidType::Hearts, 14},
-                    ValueCase{CardSuit::Heart, CardType::Jack, BidType::Spades, 2},
-                    ValueCase{CardSuit::Heart, CardType::Nine, BidType::Spades, 0},
-                    ValueCase{CardSuit::Club, CardType::Ace, BidType::Clubs, 11},
-                    ValueCase{CardSuit::Club, CardType::Ten, BidType::Diamonds, 10},
-                    ValueCase{CardSuit::Spade, CardType::King, BidType::Spades, 4},
-                    ValueCase{CardSuit::Spade, CardType::Queen, BidType::Clubs, 3},
-                    ValueCase{CardSuit::Diamond, CardType::Eight, BidType::Diamonds, 0}));
+INSTANTIATE_TEST_SUITE_P(Cards, CardValue,
+                         testing::Values(ValueCase{CardSuit::Heart, CardType::Jack, BidType::Pass, 0},
+                                         ValueCase{CardSuit::Heart, CardType::Ace, BidType::Pass, 0},
+                                         ValueCase{CardSuit::Heart, CardType::Jack, BidType::Hearts, 20},
+                                         ValueCase{CardSuit::Heart, CardType::Nine, BidType::Hearts, 14},
+                                         ValueCase{CardSuit::Heart, CardType::Jack, BidType::Spades, 2},
+                                         ValueCase{CardSuit::Heart, CardType::Nine, BidType::Spades, 0},
+                                         ValueCase{CardSuit::Club, CardType::Ace, BidType::Clubs, 11},
+                                         ValueCase{CardSuit::Club, CardType::Ten, BidType::Diamonds, 10},
+                                         ValueCase{CardSuit::Spade, CardType::King, BidType::Spades, 4},
+                                         ValueCase{CardSuit::Spade, CardType::Queen, BidType::Clubs, 3},
+                                         ValueCase{CardSuit::Diamond, CardType::Eight, BidType::Diamonds,
+                                                   0}));
 
 TEST(CardExtensions, TheWholeDeckIsWorth152UnderEverySuitAndATrumpSuit62)
 {

@@ -110,7 +110,8 @@ TEST(ThreadSafeRandom, TheWidestRangeDoesNotOverflow)
     ThreadSafeRandom::ReseedCurrentThread(3);
     for (int draw = 0; draw < 1000; ++draw)
     {
-        const int value = ThreadSafeRandom::Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const int value =
+            ThreadSafeRandom::Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         EXPECT_LT(value, std::numeric_limits<int>::max());
     }
 }
@@ -134,7 +135,8 @@ TEST(ThreadSafeRandom, ReseedingTheThreadReplaysItsDraws)
 
 TEST(ThreadSafeRandom, AFixedInitialSeedGivesTheSameDrawsToTheFirstThreadThatDraws)
 {
-    const auto draws = [] {
+    const auto draws = []
+    {
         std::vector<int> values;
         for (int draw = 0; draw < 50; ++draw)
         {

@@ -14,7 +14,10 @@ using Belot::Engine::Game::BelotGameException;
 namespace
 {
 
-const Card* C(CardSuit suit, CardType type) { return Card::GetCard(suit, type); }
+const Card* C(CardSuit suit, CardType type)
+{
+    return Card::GetCard(suit, type);
+}
 
 CardCollection Cards(std::initializer_list<const Card*> cards)
 {
@@ -51,21 +54,22 @@ TEST_P(AnnounceTable, HasItsValueAndText)
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, AnnounceTable,
-    testing::Values(AnnounceCase{AnnounceType::Belot, C(CardSuit::Spade, CardType::Queen), 20, "Belot \u2660"},
-                    AnnounceCase{AnnounceType::SequenceOf3, C(CardSuit::Heart, CardType::Ten), 20, "Tierce to 10\u2665"},
-                    AnnounceCase{AnnounceType::SequenceOf4, C(CardSuit::Club, CardType::Ace), 50, "Quarte to A\u2663"},
-                    AnnounceCase{AnnounceType::SequenceOf5, C(CardSuit::Diamond, CardType::King), 100,
-                                 "Quinte to K\u2666"},
-                    AnnounceCase{AnnounceType::SequenceOf6, C(CardSuit::Diamond, CardType::King), 100,
-                                 "Quinte(6) to K\u2666"},
-                    AnnounceCase{AnnounceType::SequenceOf7, C(CardSuit::Diamond, CardType::Ace), 100,
-                                 "Quinte(7) to A\u2666"},
-                    AnnounceCase{AnnounceType::SequenceOf8, C(CardSuit::Diamond, CardType::Ace), 100,
-                                 "Quinte(8) to A\u2666"},
-                    AnnounceCase{AnnounceType::FourOfAKind, C(CardSuit::Spade, CardType::Queen), 100,
-                                 "4 of a kind Queen"},
-                    AnnounceCase{AnnounceType::FourNines, C(CardSuit::Spade, CardType::Nine), 150, "4 Nines"},
-                    AnnounceCase{AnnounceType::FourJacks, C(CardSuit::Spade, CardType::Jack), 200, "4 Jacks"}));
+    testing::Values(
+        AnnounceCase{AnnounceType::Belot, C(CardSuit::Spade, CardType::Queen), 20, "Belot \u2660"},
+        AnnounceCase{AnnounceType::SequenceOf3, C(CardSuit::Heart, CardType::Ten), 20, "Tierce to 10\u2665"},
+        AnnounceCase{AnnounceType::SequenceOf4, C(CardSuit::Club, CardType::Ace), 50, "Quarte to A\u2663"},
+        AnnounceCase{AnnounceType::SequenceOf5, C(CardSuit::Diamond, CardType::King), 100,
+                     "Quinte to K\u2666"},
+        AnnounceCase{AnnounceType::SequenceOf6, C(CardSuit::Diamond, CardType::King), 100,
+                     "Quinte(6) to K\u2666"},
+        AnnounceCase{AnnounceType::SequenceOf7, C(CardSuit::Diamond, CardType::Ace), 100,
+                     "Quinte(7) to A\u2666"},
+        AnnounceCase{AnnounceType::SequenceOf8, C(CardSuit::Diamond, CardType::Ace), 100,
+                     "Quinte(8) to A\u2666"},
+        AnnounceCase{AnnounceType::FourOfAKind, C(CardSuit::Spade, CardType::Queen), 100,
+                     "4 of a kind Queen"},
+        AnnounceCase{AnnounceType::FourNines, C(CardSuit::Spade, CardType::Nine), 150, "4 Nines"},
+        AnnounceCase{AnnounceType::FourJacks, C(CardSuit::Spade, CardType::Jack), 200, "4 Jacks"}));
 
 TEST(Announce, AnUnknownTypeIsWorthNothingHasNoCardsAndNoText)
 {
@@ -89,10 +93,12 @@ TEST(Announce, CardsOfEachKind)
     EXPECT_EQ(Announce(AnnounceType::Belot, C(CardSuit::Heart, CardType::King)).GetCards(),
               Cards({C(CardSuit::Heart, CardType::King), C(CardSuit::Heart, CardType::Queen)}));
     EXPECT_EQ(Announce(AnnounceType::SequenceOf3, C(CardSuit::Club, CardType::Ten)).GetCards(),
-              Cards({C(CardSuit::Club, CardType::Ten), C(CardSuit::Club, CardType::Nine), C(CardSuit::Club, CardType::Eight)}));
+              Cards({C(CardSuit::Club, CardType::Ten), C(CardSuit::Club, CardType::Nine),
+                     C(CardSuit::Club, CardType::Eight)}));
     EXPECT_EQ(Announce(AnnounceType::SequenceOf8, C(CardSuit::Heart, CardType::Ace)).GetCards(),
-              Cards({C(CardSuit::Heart, CardType::Ace), C(CardSuit::Heart, CardType::King), C(CardSuit::Heart, CardType::Queen),
-                     C(CardSuit::Heart, CardType::Jack), C(CardSuit::Heart, CardType::Ten)}));
+              Cards({C(CardSuit::Heart, CardType::Ace), C(CardSuit::Heart, CardType::King),
+                     C(CardSuit::Heart, CardType::Queen), C(CardSuit::Heart, CardType::Jack),
+                     C(CardSuit::Heart, CardType::Ten)}));
     EXPECT_EQ(Announce(AnnounceType::FourOfAKind, C(CardSuit::Spade, CardType::King)).GetCards(),
               CardCollection(0x01010101u << 6));
     EXPECT_EQ(Announce(AnnounceType::FourNines, C(CardSuit::Spade, CardType::Nine)).GetCards(),

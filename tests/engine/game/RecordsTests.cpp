@@ -57,7 +57,8 @@ TEST(RoundResult, ANewResultHoldsTheContractAndNothingElse)
     const Bid contract(PlayerPosition::West, BidType::Pass, nullptr, false);
     const RoundResult result(contract);
     EXPECT_EQ(result.Contract, contract);
-    EXPECT_EQ(result.SouthNorthPoints + result.EastWestPoints + result.SouthNorthCapot + result.EastWestCapot, 0);
+    EXPECT_EQ(result.SouthNorthPoints + result.EastWestPoints + result.SouthNorthCapot + result.EastWestCapot,
+              0);
     EXPECT_TRUE(result.SouthNorthAnnounce.empty());
     EXPECT_TRUE(result.EastWestAnnounce.empty());
 }

@@ -42,13 +42,14 @@ protected:
 
     // A round about to be played with every card dealt: one team holds all eight trumps (Hearts)
     // and takes every trick.
-    static RoundState DealtRound(PlayerPosition trumpHolder, PlayerPosition taker, int southNorth, int eastWest)
+    static RoundState DealtRound(PlayerPosition trumpHolder, PlayerPosition taker, int southNorth,
+                                 int eastWest)
     {
         RoundState state(PlayerPosition::South, 6, southNorth, eastWest, 0, 1510, GameState::Bid,
                          {Bid(PlayerPosition::South, BidType::Hearts, nullptr, false)});
-        std::vector<Cards::CardCollection> hands{
-            Hand({"7C", "8C", "9C", "10D", "7S", "9S", "JS", "KS"}), Hand({"10C", "JC", "QC", "7D", "8D", "AD", "8S", "10S"}),
-            Hand({"KC", "AC", "9D", "JD", "QD", "KD", "QS", "AS"})};
+        std::vector<Cards::CardCollection> hands{Hand({"7C", "8C", "9C", "10D", "7S", "9S", "JS", "KS"}),
+                                                 Hand({"10C", "JC", "QC", "7D", "8D", "AD", "8S", "10S"}),
+                                                 Hand({"KC", "AC", "9D", "JD", "QD", "KD", "QS", "AS"})};
         hands.insert(hands.begin() + Players::PlayerPositionExtensions::Index(trumpHolder),
                      Hand({"7H", "8H", "9H", "10H", "JH", "QH", "KH", "AH"}));
         for (std::size_t seat = 0; seat < 4; ++seat)
@@ -88,7 +89,8 @@ TEST_F(WholeGame, ALeaderOverTheTargetGoesOnWhenTheRoundCreditedHimNothing)
 {
     // South–North stand at 1600 but South's contract fails against East's trumps.
     int roundsAsked = 0;
-    south.Bid = [&](const Players::PlayerGetBidContext& context) -> BidDecision {
+    south.Bid = [&](const Players::PlayerGetBidContext& context) -> BidDecision
+    {
         ++roundsAsked;
         EXPECT_EQ(context.RoundNumber, 7);
         EXPECT_EQ(context.SouthNorthPoints, 1600);
@@ -96,7 +98,8 @@ TEST_F(WholeGame, ALeaderOverTheTargetGoesOnWhenTheRoundCreditedHimNothing)
         throw StopTheGame();
     };
 
-    EXPECT_THROW(game.PlayGame(DealtRound(PlayerPosition::East, PlayerPosition::South, 1600, 1000)), StopTheGame);
+    EXPECT_THROW(game.PlayGame(DealtRound(PlayerPosition::East, PlayerPosition::South, 1600, 1000)),
+                 StopTheGame);
 
     EXPECT_EQ(roundsAsked, 1);
     ASSERT_EQ(south.Rounds.size(), 1u);
@@ -116,7 +119,8 @@ TEST_F(WholeGame, TheDefendersWinWhenTheirCreditTakesThemOverTheTargetAndAhead)
 TEST_F(WholeGame, ARoundNobodyTookNeverEndsTheGame)
 {
     RoundState state(PlayerPosition::West, 3, 1700, 0, 0, 1510, GameState::Unknown);
-    south.Bid = [&](const Players::PlayerGetBidContext& context) -> BidDecision {
+    south.Bid = [&](const Players::PlayerGetBidContext& context) -> BidDecision
+    {
         if (context.RoundNumber == 5)
         {
             throw StopTheGame();
@@ -135,7 +139,8 @@ TEST_F(WholeGame, ARoundNobodyTookNeverEndsTheGame)
 TEST_F(WholeGame, PlayingWithAFirstSeatAndTargetKeepsBothInTheState)
 {
     PlayerPosition firstBidder = PlayerPosition::Unknown;
-    east.Bid = [&](const Players::PlayerGetBidContext& context) -> BidDecision {
+    east.Bid = [&](const Players::PlayerGetBidContext& context) -> BidDecision
+    {
         firstBidder = context.FirstToPlayInTheRound;
         EXPECT_EQ(game.GetRoundState().MaxScore, 201);
         throw StopTheGame();
@@ -154,7 +159,8 @@ TEST_F(WholeGame, ASnapshotTakenWhileTheGameRunsIsAlwaysAResumableState)
     ScriptedPlayer seats[4];
     for (auto& seat : seats)
     {
-        seat.Bid = [](const Players::PlayerGetBidContext& context) {
+        seat.Bid = [](const Players::PlayerGetBidContext& context)
+        {
             // One allowed suit now and then: the lowest flag of the allowed set.
             const auto allowed = static_cast<unsigned>(context.AvailableBids);
             const auto suit = static_cast<BidType>(allowed & (0u - allowed));
@@ -164,10 +170,12 @@ TEST_F(WholeGame, ASnapshotTakenWhileTheGameRunsIsAlwaysAResumableState)
     BelotGame shared(seats[0], seats[1], seats[2], seats[3]);
     shared.EnableRoundStateSnapshots();
     std::atomic<bool> finished{false};
-    std::thread player([&] {
-        shared.PlayGame(PlayerPosition::South, 501);
-        finished = true;
-    });
+    std::thread player(
+        [&]
+        {
+            shared.PlayGame(PlayerPosition::South, 501);
+            finished = true;
+        });
 
     int snapshots = 0;
     while (!finished)

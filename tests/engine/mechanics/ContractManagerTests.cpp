@@ -47,8 +47,9 @@ protected:
     }
 
     ScriptedPlayer south, east, north, west;
-    std::array<Cards::CardCollection, 4> hands{Hand({"7C", "8C", "9C", "10C", "JC"}), Hand({"7D", "8D", "9D", "10D", "JD"}),
-                                               Hand({"7H", "8H", "9H", "10H", "JH"}), Hand({"7S", "8S", "9S", "10S", "JS"})};
+    std::array<Cards::CardCollection, 4> hands{
+        Hand({"7C", "8C", "9C", "10C", "JC"}), Hand({"7D", "8D", "9D", "10D", "JD"}),
+        Hand({"7H", "8H", "9H", "10H", "JH"}), Hand({"7S", "8S", "9S", "10S", "JS"})};
     const Cards::Card* bidCard = C("AH");
     std::vector<Bid> bids{Bid(PlayerPosition::North, BidType::Spades, nullptr, false)};
 };
@@ -57,7 +58,8 @@ protected:
 
 TEST_F(Bidding, TheFirstBidderTakesAtOnce)
 {
-    east.Bid = [](const auto& context) {
+    east.Bid = [](const auto& context)
+    {
         EXPECT_EQ(context.AvailableBids, BidType::Hearts);
         EXPECT_TRUE(context.FirstTrick);
         EXPECT_EQ(context.MyPosition, PlayerPosition::East);
@@ -85,7 +87,8 @@ TEST_F(Bidding, TheFirstBidderTakesAtOnce)
 TEST_F(Bidding, AfterFourPassesTheSecondTurnOffersTheOtherSuits)
 {
     int northTurns = 0;
-    north.Bid = [&](const auto& context) {
+    north.Bid = [&](const auto& context)
+    {
         ++northTurns;
         if (northTurns == 1)
         {
@@ -113,7 +116,8 @@ TEST_F(Bidding, AfterFourPassesTheSecondTurnOffersTheOtherSuits)
 TEST_F(Bidding, ASecondTurnTakerKeepsTheTakeFlagItReturned)
 {
     int westTurns = 0;
-    west.Bid = [&](const auto&) {
+    west.Bid = [&](const auto&)
+    {
         return ++westTurns == 2 ? BidDecision{BidType::Clubs, true} : BidDecision{};
     };
 
@@ -132,7 +136,8 @@ TEST_F(Bidding, EightPassesLeaveAPassContractOfTheFirstSeat)
     for (std::size_t index = 0; index < bids.size(); ++index)
     {
         EXPECT_EQ(bids[index].Type, BidType::Pass);
-        EXPECT_EQ(bids[index].Player, Players::PlayerPositionExtensions::FromIndex(static_cast<int>((index + 3) % 4)));
+        EXPECT_EQ(bids[index].Player,
+                  Players::PlayerPositionExtensions::FromIndex(static_cast<int>((index + 3) % 4)));
     }
     EXPECT_EQ(south.BidQuestions, 2);
 }
@@ -140,7 +145,10 @@ TEST_F(Bidding, EightPassesLeaveAPassContractOfTheFirstSeat)
 TEST_F(Bidding, TheTurnedUpSuitIsRefusedInTheSecondTurn)
 {
     int southTurns = 0;
-    south.Bid = [&](const auto&) { return ++southTurns == 2 ? BidDecision{BidType::Hearts, false} : BidDecision{}; };
+    south.Bid = [&](const auto&)
+    {
+        return ++southTurns == 2 ? BidDecision{BidType::Hearts, false} : BidDecision{};
+    };
 
     EXPECT_EQ(ErrorOf(PlayerPosition::South), "Invalid bid from South player. This bid is not permitted.");
     // The refused bid is not recorded.
@@ -149,14 +157,20 @@ TEST_F(Bidding, TheTurnedUpSuitIsRefusedInTheSecondTurn)
 
 TEST_F(Bidding, AnotherSuitIsRefusedInTheFirstTurn)
 {
-    east.Bid = [](const auto&) { return BidDecision{BidType::Spades, false}; };
+    east.Bid = [](const auto&)
+    {
+        return BidDecision{BidType::Spades, false};
+    };
 
     EXPECT_EQ(ErrorOf(PlayerPosition::South), "Invalid bid from East player. This bid is not permitted.");
 }
 
 TEST_F(Bidding, SeveralSuitsInOneBidAreRefused)
 {
-    east.Bid = [](const auto&) { return BidDecision{BidType::Clubs | BidType::Hearts, false}; };
+    east.Bid = [](const auto&)
+    {
+        return BidDecision{BidType::Clubs | BidType::Hearts, false};
+    };
 
     EXPECT_EQ(ErrorOf(PlayerPosition::South), "Invalid bid from East player. More than 1 flags returned.");
     EXPECT_EQ(bids.size(), 1u);

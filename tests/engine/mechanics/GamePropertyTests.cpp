@@ -40,8 +40,8 @@ struct RoundRecord
 class RecordingSeat : public Players::IPlayer
 {
 public:
-    RecordingSeat(Players::IPlayer& wrapped, std::vector<RoundRecord>& record, const Game::RoundState*& gameState,
-                  bool keepsTheRecord)
+    RecordingSeat(Players::IPlayer& wrapped, std::vector<RoundRecord>& record,
+                  const Game::RoundState*& gameState, bool keepsTheRecord)
         : inner(wrapped), rounds(record), state(gameState), tellsEnds(keepsTheRecord)
     {
     }
@@ -154,14 +154,16 @@ void CheckRound(const RoundRecord& round, bool declarations)
             EXPECT_EQ(play.TrickNumber, trick + 1);
             EXPECT_EQ(play.Player, turn == 0 ? leader : PlayerPositionExtensions::Next(cards.back().Player));
             auto& hand = hands[static_cast<std::size_t>(PlayerPositionExtensions::Index(play.Player))];
-            EXPECT_TRUE(validCards.GetValidCards(hand, trump, cards).Contains(play.Card)) << play.Card->ToString();
+            EXPECT_TRUE(validCards.GetValidCards(hand, trump, cards).Contains(play.Card))
+                << play.Card->ToString();
             EXPECT_TRUE(hand.Remove(play.Card));
             cards.push_back(play);
         }
         const auto& trickResult = round.Tricks[static_cast<std::size_t>(trick)];
         leader = winners.GetWinner(result.Contract, cards);
         EXPECT_EQ(trickResult.Winner, leader);
-        auto& taken = PlayerPositionExtensions::GetTeam(leader) == PlayerPosition::SouthNorthTeam ? southNorth : eastWest;
+        auto& taken = PlayerPositionExtensions::GetTeam(leader) == PlayerPosition::SouthNorthTeam ? southNorth
+                                                                                                  : eastWest;
         for (const auto& play : cards)
         {
             taken.Add(play.Card);
@@ -224,7 +226,8 @@ TEST_F(SeededGames, EveryGameConservesItsCardsAndPoints)
         std::vector<RoundRecord> rounds;
         const Game::RoundState* state = nullptr;
         // Every third game seats a dummy player at North.
-        Players::IPlayer& northInner = gameNumber % 3 == 0 ? static_cast<Players::IPlayer&>(dummy) : random[2];
+        Players::IPlayer& northInner =
+            gameNumber % 3 == 0 ? static_cast<Players::IPlayer&>(dummy) : random[2];
         RecordingSeat south(random[0], rounds, state, true);
         RecordingSeat east(random[1], rounds, state, false);
         RecordingSeat north(northInner, rounds, state, false);

@@ -42,7 +42,8 @@ protected:
     // The seat takes the turned-up suit in the first turn.
     static void TakesAtOnce(ScriptedPlayer& player)
     {
-        player.Bid = [](const Players::PlayerGetBidContext& context) {
+        player.Bid = [](const Players::PlayerGetBidContext& context)
+        {
             return BidDecision{context.AvailableBids, false};
         };
     }
@@ -82,7 +83,8 @@ TEST_F(Round, AFreshRoundDealsFiveCardsInTurnsFromSouthAndCompletesFromTheTaker)
     std::optional<Cards::Deck> deck;
     std::vector<std::vector<const Card*>> firstDeal;
     const Card* turnedUp = nullptr;
-    south.Bid = [&](const Players::PlayerGetBidContext& context) {
+    south.Bid = [&](const Players::PlayerGetBidContext& context)
+    {
         deck = state.Deck;
         firstDeal = state.PlayerCards;
         turnedUp = context.CurrentContract->BidCard;
@@ -92,7 +94,8 @@ TEST_F(Round, AFreshRoundDealsFiveCardsInTurnsFromSouthAndCompletesFromTheTaker)
     };
     TakesAtOnce(east);
     std::vector<std::vector<const Card*>> completed;
-    east.Play = [&](const Players::PlayerPlayCardContext& context) {
+    east.Play = [&](const Players::PlayerPlayCardContext& context)
+    {
         if (completed.empty())
         {
             completed = state.PlayerCards;
@@ -103,7 +106,8 @@ TEST_F(Round, AFreshRoundDealsFiveCardsInTurnsFromSouthAndCompletesFromTheTaker)
     Play();
 
     ASSERT_TRUE(deck.has_value());
-    const auto at = [&](std::initializer_list<int> positions) {
+    const auto at = [&](std::initializer_list<int> positions)
+    {
         CardCollection cards;
         for (int position : positions)
         {
@@ -133,7 +137,8 @@ TEST_F(Round, OnlyTheSouthSeatIsToldTheHandsAfterEachDeal)
     ASSERT_EQ(south.Distributions.size(), 8u);
     for (std::size_t index = 0; index < 8; ++index)
     {
-        EXPECT_EQ(south.Distributions[index].Position, Players::PlayerPositionExtensions::FromIndex(static_cast<int>(index % 4)));
+        EXPECT_EQ(south.Distributions[index].Position,
+                  Players::PlayerPositionExtensions::FromIndex(static_cast<int>(index % 4)));
         EXPECT_EQ(south.Distributions[index].Cards.Count(), index < 4 ? 5 : 8);
     }
     EXPECT_TRUE(east.Distributions.empty() && north.Distributions.empty() && west.Distributions.empty());
@@ -182,7 +187,8 @@ TEST_F(Round, EightPassesMoveTheRoundOnWithoutScore)
 TEST_F(Round, TheNextRoundIsShuffledAgain)
 {
     std::vector<Cards::Deck> decks;
-    south.Bid = [&](const auto&) {
+    south.Bid = [&](const auto&)
+    {
         decks.push_back(*state.Deck);
         return BidDecision{};
     };
@@ -198,7 +204,8 @@ TEST_F(Round, AStateWithFiveCardHandsBidsAtOnceOnTheStoredTurnedUpCard)
 {
     // Capture a state at the first question of a round, then play the round to its end.
     std::optional<RoundState> stored;
-    south.Bid = [&](const auto&) {
+    south.Bid = [&](const auto&)
+    {
         if (!stored)
         {
             stored = state;
@@ -213,7 +220,8 @@ TEST_F(Round, AStateWithFiveCardHandsBidsAtOnceOnTheStoredTurnedUpCard)
     // Resumed with new seats that play the same way.
     ScriptedPlayer seats[4];
     TakesAtOnce(seats[3]);
-    seats[0].Bid = [&](const Players::PlayerGetBidContext& context) {
+    seats[0].Bid = [&](const Players::PlayerGetBidContext& context)
+    {
         EXPECT_EQ(*context.MyCards, ToCollection(stored->PlayerCards[0]));
         EXPECT_EQ(context.CurrentContract->BidCard, stored->BidCard);
         return BidDecision{};
@@ -231,8 +239,10 @@ TEST_F(Round, AStateWithEightCardHandsAContractAnd13PlayedCardsReplaysThem)
 {
     std::optional<RoundState> stored;
     TakesAtOnce(south);
-    const auto capture = [&](ScriptedPlayer& player) {
-        player.Play = [&](const Players::PlayerPlayCardContext& context) {
+    const auto capture = [&](ScriptedPlayer& player)
+    {
+        player.Play = [&](const Players::PlayerPlayCardContext& context)
+        {
             if (!stored && state.PlayerPlayedCards.size() == 13)
             {
                 stored = state;
@@ -275,7 +285,8 @@ TEST_F(Round, AFinishedRoundsPlayedCardsBecomeTheNextDeck)
         state.PlayerPlayedCards.emplace_back(card, false);
     }
     std::optional<Cards::Deck> dealt;
-    south.Bid = [&](const auto&) {
+    south.Bid = [&](const auto&)
+    {
         dealt = state.Deck;
         return BidDecision{};
     };
@@ -294,7 +305,8 @@ TEST_F(Round, AStoredStateThatCannotBeResumedIsRefused)
     {
         for (int card = 0; card < 5; ++card)
         {
-            state.PlayerCards[static_cast<std::size_t>(seat)].push_back(state.Deck->listOfCards[static_cast<std::size_t>(card * 4 + seat)]);
+            state.PlayerCards[static_cast<std::size_t>(seat)].push_back(
+                state.Deck->listOfCards[static_cast<std::size_t>(card * 4 + seat)]);
         }
     }
     const RoundState valid = state;
@@ -316,15 +328,18 @@ TEST_F(Round, AStoredStateThatCannotBeResumedIsRefused)
 
     state = valid;
     state.Deck->currentCardIndex = 12;
-    EXPECT_EQ(ErrorOf(), "The stored round cannot be resumed: its deck would deal a card that is already in a hand.");
+    EXPECT_EQ(ErrorOf(),
+              "The stored round cannot be resumed: its deck would deal a card that is already in a hand.");
 
     state = valid;
     state.Deck->listOfCards[25] = state.Deck->listOfCards[26];
-    EXPECT_EQ(ErrorOf(), "The stored round cannot be resumed: its deck does not hold each of the 32 cards once.");
+    EXPECT_EQ(ErrorOf(),
+              "The stored round cannot be resumed: its deck does not hold each of the 32 cards once.");
 
     state = valid;
     state.BidCard = state.Deck->listOfCards[21];
-    EXPECT_EQ(ErrorOf(), "The stored round cannot be resumed: its turned-up card is not the deck's next card.");
+    EXPECT_EQ(ErrorOf(),
+              "The stored round cannot be resumed: its turned-up card is not the deck's next card.");
 
     state = valid;
     for (auto& hand : state.PlayerCards)

@@ -31,9 +31,12 @@ CardCollection CardsWorth(int points, CardCollection& rest)
     CardCollection taken;
     int total = 0;
     std::vector<const Cards::Card*> cards(rest.begin(), rest.end());
-    std::sort(cards.begin(), cards.end(), [](const Cards::Card* left, const Cards::Card* right) {
-        return Cards::CardExtensions::GetValue(*left, BidType::Hearts) > Cards::CardExtensions::GetValue(*right, BidType::Hearts);
-    });
+    std::sort(cards.begin(), cards.end(),
+              [](const Cards::Card* left, const Cards::Card* right)
+              {
+                  return Cards::CardExtensions::GetValue(*left, BidType::Hearts) >
+                         Cards::CardExtensions::GetValue(*right, BidType::Hearts);
+              });
     for (const Cards::Card* card : cards)
     {
         const int value = Cards::CardExtensions::GetValue(*card, BidType::Hearts);
@@ -67,7 +70,8 @@ TEST(ScoreManager, AFailedContractGivesEverythingToTheDefenders)
     const auto southNorth = CardsWorth(80, rest);
     const Bid contract(PlayerPosition::South, BidType::Hearts, nullptr, true);
 
-    const auto result = ScoreManager().GetScore(contract, southNorth, rest, {}, 0, PlayerPosition::East, true);
+    const auto result =
+        ScoreManager().GetScore(contract, southNorth, rest, {}, 0, PlayerPosition::East, true);
 
     EXPECT_EQ(result.SouthNorthTotalInRoundPoints, 80);
     EXPECT_EQ(result.EastWestTotalInRoundPoints, 82);
@@ -82,7 +86,8 @@ TEST(ScoreManager, ATieCreditsEachTeamItsOwnTotalAndTheCarriedPointsToNobody)
     const auto southNorth = CardsWorth(81, rest);
     const Bid contract(PlayerPosition::South, BidType::Hearts, nullptr, true);
 
-    const auto result = ScoreManager().GetScore(contract, southNorth, rest, {}, 30, PlayerPosition::West, true);
+    const auto result =
+        ScoreManager().GetScore(contract, southNorth, rest, {}, 30, PlayerPosition::West, true);
 
     EXPECT_EQ(result.SouthNorthTotalInRoundPoints, 81);
     EXPECT_EQ(result.EastWestTotalInRoundPoints, 81);
@@ -96,7 +101,8 @@ TEST(ScoreManager, TheCarriedPointsGoToTheStrictlyHigherTotal)
     const auto southNorth = CardsWorth(100, rest);
     const Bid contract(PlayerPosition::North, BidType::Hearts, nullptr, true);
 
-    const auto result = ScoreManager().GetScore(contract, southNorth, rest, {}, 40, PlayerPosition::North, true);
+    const auto result =
+        ScoreManager().GetScore(contract, southNorth, rest, {}, 40, PlayerPosition::North, true);
 
     EXPECT_EQ(result.SouthNorthPoints, 150);
     EXPECT_EQ(result.EastWestPoints, 52);
@@ -106,8 +112,8 @@ TEST(ScoreManager, ACapotIsWorth90MoreAndIsFlagged)
 {
     const Bid contract(PlayerPosition::South, BidType::Hearts, nullptr, true);
 
-    const auto result = ScoreManager().GetScore(contract, CardCollection(0xFFFFFFFFu), CardCollection(), {}, 0,
-                                                PlayerPosition::North, true);
+    const auto result = ScoreManager().GetScore(contract, CardCollection(0xFFFFFFFFu), CardCollection(), {},
+                                                0, PlayerPosition::North, true);
 
     EXPECT_EQ(result.SouthNorthTotalInRoundPoints, 252);
     EXPECT_EQ(result.SouthNorthPoints, 252);
@@ -140,12 +146,13 @@ TEST(ScoreManager, OnlyActiveDeclarationsCountAndBeloteGoesWithAFailedContract)
 {
     CardCollection rest(0xFFFFFFFFu);
     const auto southNorth = CardsWorth(70, rest);
-    const std::vector<Announce> announces{Counting(AnnounceType::Belot, "QH", PlayerPosition::North),
-                                          Counting(AnnounceType::SequenceOf3, "9C", PlayerPosition::South, false),
-                                          Announce(AnnounceType::SequenceOf5, C("AS"))};
+    const std::vector<Announce> announces{
+        Counting(AnnounceType::Belot, "QH", PlayerPosition::North),
+        Counting(AnnounceType::SequenceOf3, "9C", PlayerPosition::South, false),
+        Announce(AnnounceType::SequenceOf5, C("AS"))};
 
-    const auto result = ScoreManager().GetScore(Bid(PlayerPosition::North, BidType::Hearts, nullptr, true), southNorth,
-                                                rest, announces, 0, PlayerPosition::West, true);
+    const auto result = ScoreManager().GetScore(Bid(PlayerPosition::North, BidType::Hearts, nullptr, true),
+                                                southNorth, rest, announces, 0, PlayerPosition::West, true);
 
     EXPECT_EQ(result.SouthNorthTotalInRoundPoints, 90);
     EXPECT_EQ(result.EastWestTotalInRoundPoints, 92);
@@ -161,7 +168,8 @@ TEST(ScoreManager, ASingleTrickIsWorthItsCardsAndTheLastTrickBonus)
     const Bid contract(PlayerPosition::South, BidType::Hearts, nullptr, true);
 
     const auto third = ScoreManager().GetScore(contract, CardCollection(), trick, {}, 0, std::nullopt, false);
-    const auto eighth = ScoreManager().GetScore(contract, CardCollection(), trick, {}, 0, PlayerPosition::East, false);
+    const auto eighth =
+        ScoreManager().GetScore(contract, CardCollection(), trick, {}, 0, PlayerPosition::East, false);
 
     EXPECT_EQ(third.SouthNorthTotalInRoundPoints, 0);
     EXPECT_EQ(third.EastWestTotalInRoundPoints, 0);

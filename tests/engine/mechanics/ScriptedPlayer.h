@@ -28,7 +28,8 @@ public:
     {
         ++PlayQuestions;
         PlayContexts.push_back(context);
-        return Play ? Play(context) : Game::PlayCardAction(context.AvailableCardsToPlay.FirstOrDefault(), true);
+        return Play ? Play(context)
+                    : Game::PlayCardAction(context.AvailableCardsToPlay.FirstOrDefault(), true);
     }
 
     std::vector<Game::Announce> GetAnnounces(const Players::PlayerGetAnnouncesContext& context) override

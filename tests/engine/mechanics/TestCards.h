@@ -41,8 +41,8 @@ inline Cards::CardCollection Hand(std::initializer_list<std::string_view> cards)
 }
 
 // A trick so far: the cards in playing order with the seats that played them.
-inline std::vector<Game::PlayCardAction> Trick(
-    std::initializer_list<std::pair<Players::PlayerPosition, std::string_view>> plays)
+inline std::vector<Game::PlayCardAction>
+Trick(std::initializer_list<std::pair<Players::PlayerPosition, std::string_view>> plays)
 {
     std::vector<Game::PlayCardAction> trick;
     for (const auto& [seat, text] : plays)

@@ -26,7 +26,10 @@ struct WinnerCase
     PlayerPosition winner;
 };
 
-void PrintTo(const WinnerCase& testCase, std::ostream* stream) { *stream << testCase.name; }
+void PrintTo(const WinnerCase& testCase, std::ostream* stream)
+{
+    *stream << testCase.name;
+}
 
 class TrickWinner : public testing::TestWithParam<WinnerCase>
 {
@@ -46,17 +49,19 @@ TEST_P(TrickWinner, IsTheStrongestTrumpOrLedCard)
     EXPECT_LT(&action, param.trick.data() + param.trick.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tricks, TrickWinner,
-    testing::Values(WinnerCase{"ALowTrumpBeatsEveryPlainCard", BidType::Clubs,
-                               Trick({{S, "AS"}, {E, "7C"}, {N, "10S"}, {W, "JD"}}), E},
-                    WinnerCase{"TheStrongestCardOfTheLedSuitWithoutTrumps", BidType::Clubs,
-                               Trick({{S, "9D"}, {E, "AH"}, {N, "KD"}, {W, "10D"}}), W},
-                    WinnerCase{"TheJackIsTheStrongestTrump", BidType::Hearts,
-                               Trick({{S, "9H"}, {E, "JH"}, {N, "AH"}, {W, "7H"}}), E},
-                    WinnerCase{"AnOvertrumpWins", BidType::Hearts, Trick({{S, "AS"}, {E, "7H"}, {N, "8H"}, {W, "KS"}}),
-                               N},
-                    WinnerCase{"TheLeaderHoldsAPartialTrick", BidType::Spades, Trick({{W, "7D"}, {S, "AC"}}), W},
-                    WinnerCase{"TenBeatsKingOutsideTrumps", BidType::Spades,
-                               Trick({{S, "KD"}, {E, "10D"}, {N, "QD"}, {W, "AC"}}), E}),
-    [](const testing::TestParamInfo<WinnerCase>& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tricks, TrickWinner,
+                         testing::Values(WinnerCase{"ALowTrumpBeatsEveryPlainCard", BidType::Clubs,
+                                                    Trick({{S, "AS"}, {E, "7C"}, {N, "10S"}, {W, "JD"}}), E},
+                                         WinnerCase{"TheStrongestCardOfTheLedSuitWithoutTrumps",
+                                                    BidType::Clubs,
+                                                    Trick({{S, "9D"}, {E, "AH"}, {N, "KD"}, {W, "10D"}}), W},
+                                         WinnerCase{"TheJackIsTheStrongestTrump", BidType::Hearts,
+                                                    Trick({{S, "9H"}, {E, "JH"}, {N, "AH"}, {W, "7H"}}), E},
+                                         WinnerCase{"AnOvertrumpWins", BidType::Hearts,
+                                                    Trick({{S, "AS"}, {E, "7H"}, {N, "8H"}, {W, "KS"}}), N},
+                                         WinnerCase{"TheLeaderHoldsAPartialTrick", BidType::Spades,
+                                                    Trick({{W, "7D"}, {S, "AC"}}), W},
+                                         WinnerCase{"TenBeatsKingOutsideTrumps", BidType::Spades,
+                                                    Trick({{S, "KD"}, {E, "10D"}, {N, "QD"}, {W, "AC"}}), E}),
+                         [](const testing::TestParamInfo<WinnerCase>& testInfo)
+                         { return std::string(testInfo.param.name); });

@@ -52,8 +52,10 @@ protected:
     // A seat that plays the given cards, in turn, whenever it is asked; the first legal card otherwise.
     static void PlaysInOrder(ScriptedPlayer& player, std::vector<const Cards::Card*> cards)
     {
-        player.Play = [cards, next = std::size_t{0}](const Players::PlayerPlayCardContext& context) mutable {
-            const Cards::Card* card = next < cards.size() ? cards[next++] : context.AvailableCardsToPlay.FirstOrDefault();
+        player.Play = [cards, next = std::size_t{0}](const Players::PlayerPlayCardContext& context) mutable
+        {
+            const Cards::Card* card =
+                next < cards.size() ? cards[next++] : context.AvailableCardsToPlay.FirstOrDefault();
             return PlayCardAction(card, true);
         };
     }
@@ -81,8 +83,10 @@ protected:
 
 // South holds every trump and wins every trick with them.
 const std::array<Cards::CardCollection, 4> southHoldsAllHearts{
-    Hand({"7H", "8H", "9H", "10H", "JH", "QH", "KH", "AH"}), Hand({"7C", "8C", "9C", "10D", "7S", "9S", "JS", "KS"}),
-    Hand({"10C", "JC", "QC", "7D", "8D", "AD", "8S", "10S"}), Hand({"KC", "AC", "9D", "JD", "QD", "KD", "QS", "AS"})};
+    Hand({"7H", "8H", "9H", "10H", "JH", "QH", "KH", "AH"}),
+    Hand({"7C", "8C", "9C", "10D", "7S", "9S", "JS", "KS"}),
+    Hand({"10C", "JC", "QC", "7D", "8D", "AD", "8S", "10S"}),
+    Hand({"KC", "AC", "9D", "JD", "QD", "KD", "QS", "AS"})};
 
 } // namespace
 
@@ -138,8 +142,10 @@ TEST_F(TrickPlay, BeloteIsAnnouncedEvenWithDeclarationsSwitchedOff)
 
 TEST_F(TrickPlay, AKingOfTrumpsWithoutTheQueenIsNoBelote)
 {
-    Deal({Hand({"7H", "8H", "9H", "10H", "JH", "KH", "AH", "7C"}), Hand({"QH", "8C", "9C", "10D", "7S", "9S", "JS", "KS"}),
-          Hand({"10C", "JC", "QC", "7D", "8D", "AD", "8S", "10S"}), Hand({"KC", "AC", "9D", "JD", "QD", "KD", "QS", "AS"})});
+    Deal({Hand({"7H", "8H", "9H", "10H", "JH", "KH", "AH", "7C"}),
+          Hand({"QH", "8C", "9C", "10D", "7S", "9S", "JS", "KS"}),
+          Hand({"10C", "JC", "QC", "7D", "8D", "AD", "8S", "10S"}),
+          Hand({"KC", "AC", "9D", "JD", "QD", "KD", "QS", "AS"})});
     PlaysInOrder(south, {C("KH")});
 
     Play(PlayerPosition::South, Bid(PlayerPosition::South, BidType::Hearts, C("7H"), true));
@@ -155,8 +161,10 @@ TEST_F(TrickPlay, DeclarationsAreMadeInTheFirstTrickAndShownToTheCountingTeamInT
 {
     // Diamonds trump. South: a tierce to the Nine of Clubs; East: a quarte to the Ace of Hearts;
     // West: a tierce to the Ace of Spades. East's quarte is the best, so East–West count.
-    Deal({Hand({"7C", "8C", "9C", "7D", "9D", "JD", "KD", "7S"}), Hand({"JH", "QH", "KH", "AH", "8D", "10D", "QD", "8S"}),
-          Hand({"10C", "QC", "AC", "AD", "7H", "9H", "9S", "JS"}), Hand({"JC", "KC", "8H", "10H", "10S", "QS", "KS", "AS"})});
+    Deal({Hand({"7C", "8C", "9C", "7D", "9D", "JD", "KD", "7S"}),
+          Hand({"JH", "QH", "KH", "AH", "8D", "10D", "QD", "8S"}),
+          Hand({"10C", "QC", "AC", "AD", "7H", "9H", "9S", "JS"}),
+          Hand({"JC", "KC", "8H", "10H", "10S", "QS", "KS", "AS"})});
 
     Play(PlayerPosition::South, Bid(PlayerPosition::South, BidType::Diamonds, C("7D"), true));
 
@@ -203,7 +211,8 @@ TEST_F(TrickPlay, EveryTrickIsToldToAllSeatsAndTheLastCarriesTheTenPoints)
     EXPECT_EQ(points, 162);
     const auto& last = south.Tricks.back();
     EXPECT_EQ(outcome.LastTrickWinner, last.Winner);
-    const bool southNorthLast = Players::PlayerPositionExtensions::GetTeam(last.Winner) == PlayerPosition::SouthNorthTeam;
+    const bool southNorthLast =
+        Players::PlayerPositionExtensions::GetTeam(last.Winner) == PlayerPosition::SouthNorthTeam;
     EXPECT_GE(southNorthLast ? last.SouthNorthPoints : last.EastWestPoints, 10);
     EXPECT_EQ(outcome.SouthNorthTricks.Count() + outcome.EastWestTricks.Count(), 32);
     EXPECT_EQ(outcome.SouthNorthTricks.Mask() & outcome.EastWestTricks.Mask(), 0u);
@@ -217,11 +226,13 @@ TEST_F(TrickPlay, EveryTrickIsToldToAllSeatsAndTheLastCarriesTheTenPoints)
 TEST_F(TrickPlay, TheContextsAreLiveAndTellTheSeatWhatItNeeds)
 {
     Deal(southHoldsAllHearts);
-    east.Play = [&](const Players::PlayerPlayCardContext& context) {
+    east.Play = [&](const Players::PlayerPlayCardContext& context)
+    {
         EXPECT_EQ(context.MyPosition, PlayerPosition::East);
         EXPECT_EQ(context.MyCards, &hands[1]);
         EXPECT_EQ(context.CurrentTrickActions->size(), 1u);
-        EXPECT_EQ(context.RoundActions->size(), static_cast<std::size_t>((context.CurrentTrickNumber - 1) * 4 + 1));
+        EXPECT_EQ(context.RoundActions->size(),
+                  static_cast<std::size_t>((context.CurrentTrickNumber - 1) * 4 + 1));
         EXPECT_EQ(context.CurrentContract->Type, BidType::Hearts);
         EXPECT_EQ(context.RoundNumber, 2);
         EXPECT_FALSE(context.FirstTrick);
@@ -260,7 +271,10 @@ TEST_F(TrickPlay, ACardOutsideTheLegalOnesEndsTheGameNamingTheSeat)
 TEST_F(TrickPlay, AnAbsentCardIsIllegalToo)
 {
     Deal(southHoldsAllHearts);
-    north.Play = [](const auto&) { return PlayCardAction(nullptr, false); };
+    north.Play = [](const auto&)
+    {
+        return PlayCardAction(nullptr, false);
+    };
 
     EXPECT_THROW(Play(PlayerPosition::South, Bid(PlayerPosition::South, BidType::Hearts, C("7H"), true)),
                  Game::BelotGameException);
@@ -270,8 +284,10 @@ TEST_F(TrickPlay, StoredCardsAreReplayedWithoutAskingAnySeatOrPausing)
 {
     // A whole round as the seats play it, to take its first 13 cards as the stored state.
     const std::array<Cards::CardCollection, 4> dealt{
-        Hand({"7C", "8C", "9C", "7D", "9D", "JD", "KD", "7S"}), Hand({"JH", "QH", "KH", "AH", "8D", "10D", "QD", "8S"}),
-        Hand({"10C", "QC", "AC", "AD", "7H", "9H", "9S", "JS"}), Hand({"JC", "KC", "8H", "10H", "10S", "QS", "KS", "AS"})};
+        Hand({"7C", "8C", "9C", "7D", "9D", "JD", "KD", "7S"}),
+        Hand({"JH", "QH", "KH", "AH", "8D", "10D", "QD", "8S"}),
+        Hand({"10C", "QC", "AC", "AD", "7H", "9H", "9S", "JS"}),
+        Hand({"JC", "KC", "8H", "10H", "10S", "QS", "KS", "AS"})};
     Deal(dealt);
     const Bid taken(PlayerPosition::East, BidType::Spades, C("8S"), true);
     Play(PlayerPosition::East, taken);
@@ -288,8 +304,8 @@ TEST_F(TrickPlay, StoredCardsAreReplayedWithoutAskingAnySeatOrPausing)
     TricksOutcome resumedOutcome;
     TricksManager manager(seats[0], seats[1], seats[2], seats[3]);
 
-    EXPECT_THROW(manager.PlayTricks(resumed, RoundOpening{2, PlayerPosition::East, 0, 0, 0}, resumedHands, bids, taken,
-                                    resumedOutcome),
+    EXPECT_THROW(manager.PlayTricks(resumed, RoundOpening{2, PlayerPosition::East, 0, 0, 0}, resumedHands,
+                                    bids, taken, resumedOutcome),
                  GameStoppedException);
 
     // Tricks 1 to 3 and the first card of the fourth were replayed; the next three seats were
@@ -312,8 +328,9 @@ TEST_F(TrickPlay, StoredCardsAreReplayedWithoutAskingAnySeatOrPausing)
         EXPECT_EQ(resumed.PlayerPlayedCards[index], wholeRound[index]) << index;
     }
     // The declarations were worked out again and shown again.
-    EXPECT_EQ(resumedOutcome.Announces, std::vector<Game::Announce>(outcome.Announces.begin(),
-                                                                    outcome.Announces.begin() +
-                                                                        static_cast<long>(resumedOutcome.Announces.size())));
+    EXPECT_EQ(resumedOutcome.Announces,
+              std::vector<Game::Announce>(outcome.Announces.begin(),
+                                          outcome.Announces.begin() +
+                                              static_cast<long>(resumedOutcome.Announces.size())));
     EXPECT_FALSE(seats[1].ShownAnnounces.empty());
 }

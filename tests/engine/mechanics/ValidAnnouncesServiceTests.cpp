@@ -50,7 +50,10 @@ struct FinderCase
     std::vector<Found> expected;
 };
 
-void PrintTo(const FinderCase& testCase, std::ostream* stream) { *stream << testCase.name; }
+void PrintTo(const FinderCase& testCase, std::ostream* stream)
+{
+    *stream << testCase.name;
+}
 
 class DeclarationFinder : public testing::TestWithParam<FinderCase>
 {
@@ -72,32 +75,38 @@ TEST_P(DeclarationFinder, FindsEachDeclarationOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, DeclarationFinder,
-    testing::Values(
-        FinderCase{"Nothing", Hand({"7C", "9C", "JD", "KH", "AS", "8S", "10H", "QC"}), {}},
-        FinderCase{"FourNinesThenFourJacksAndNoSequence",
-                   Hand({"9C", "9D", "9H", "9S", "JC", "JD", "JH", "JS"}),
-                   {{AnnounceType::FourNines, C("9S")}, {AnnounceType::FourJacks, C("JS")}}},
-        FinderCase{"FourEightsAreNotDeclaredAndStillMakeASequence",
-                   Hand({"8C", "8D", "8H", "8S", "9H", "10H"}),
-                   {{AnnounceType::SequenceOf3, C("10H")}}},
-        FinderCase{"FourSevensAreNotDeclared", Hand({"7C", "7D", "7H", "7S"}), {}},
-        FinderCase{"FourQueensAreAFourOfAKindShownByTheSpade", Hand({"QC", "QD", "QH", "QS", "7D"}),
-                   {{AnnounceType::FourOfAKind, C("QS")}}},
-        FinderCase{"AllEightHeartsAreAQuinteAndATierce", Hand({"7H", "8H", "9H", "10H", "JH", "QH", "KH", "AH"}),
-                   {{AnnounceType::SequenceOf5, C("AH")}, {AnnounceType::SequenceOf3, C("9H")}}},
-        FinderCase{"AQuarteToTheAceAndATierceToTheNine", Hand({"AD", "KD", "QD", "JD", "9D", "8D", "7D"}),
-                   {{AnnounceType::SequenceOf4, C("AD")}, {AnnounceType::SequenceOf3, C("9D")}}},
-        FinderCase{"TwoTiercesAroundAGap", Hand({"KS", "QS", "JS", "9S", "8S", "7S"}),
-                   {{AnnounceType::SequenceOf3, C("KS")}, {AnnounceType::SequenceOf3, C("9S")}}},
-        FinderCase{"ASixCardRunIsAQuinteToItsTop", Hand({"KC", "QC", "JC", "10C", "9C", "8C"}),
-                   {{AnnounceType::SequenceOf5, C("KC")}}},
-        FinderCase{"SequencesComeInSuitOrderAfterTheFours",
-                   Hand({"AS", "KS", "QS", "AC", "AD", "AH", "JC", "10C", "9C"}),
-                   {{AnnounceType::FourOfAKind, C("AS")}, {AnnounceType::SequenceOf3, C("JC")}}},
-        FinderCase{"ACardOfAFourDoesNotServeInASequence", Hand({"KH", "QH", "JH", "KC", "KD", "KS"}),
-                   {{AnnounceType::FourOfAKind, C("KS")}}},
-        FinderCase{"LongerSequencesFirstAcrossSuits", Hand({"7C", "8C", "9C", "QD", "KD", "AD", "JD"}),
-                   {{AnnounceType::SequenceOf4, C("AD")}, {AnnounceType::SequenceOf3, C("9C")}}}),
+    testing::Values(FinderCase{"Nothing", Hand({"7C", "9C", "JD", "KH", "AS", "8S", "10H", "QC"}), {}},
+                    FinderCase{"FourNinesThenFourJacksAndNoSequence",
+                               Hand({"9C", "9D", "9H", "9S", "JC", "JD", "JH", "JS"}),
+                               {{AnnounceType::FourNines, C("9S")}, {AnnounceType::FourJacks, C("JS")}}},
+                    FinderCase{"FourEightsAreNotDeclaredAndStillMakeASequence",
+                               Hand({"8C", "8D", "8H", "8S", "9H", "10H"}),
+                               {{AnnounceType::SequenceOf3, C("10H")}}},
+                    FinderCase{"FourSevensAreNotDeclared", Hand({"7C", "7D", "7H", "7S"}), {}},
+                    FinderCase{"FourQueensAreAFourOfAKindShownByTheSpade",
+                               Hand({"QC", "QD", "QH", "QS", "7D"}),
+                               {{AnnounceType::FourOfAKind, C("QS")}}},
+                    FinderCase{"AllEightHeartsAreAQuinteAndATierce",
+                               Hand({"7H", "8H", "9H", "10H", "JH", "QH", "KH", "AH"}),
+                               {{AnnounceType::SequenceOf5, C("AH")}, {AnnounceType::SequenceOf3, C("9H")}}},
+                    FinderCase{"AQuarteToTheAceAndATierceToTheNine",
+                               Hand({"AD", "KD", "QD", "JD", "9D", "8D", "7D"}),
+                               {{AnnounceType::SequenceOf4, C("AD")}, {AnnounceType::SequenceOf3, C("9D")}}},
+                    FinderCase{"TwoTiercesAroundAGap",
+                               Hand({"KS", "QS", "JS", "9S", "8S", "7S"}),
+                               {{AnnounceType::SequenceOf3, C("KS")}, {AnnounceType::SequenceOf3, C("9S")}}},
+                    FinderCase{"ASixCardRunIsAQuinteToItsTop",
+                               Hand({"KC", "QC", "JC", "10C", "9C", "8C"}),
+                               {{AnnounceType::SequenceOf5, C("KC")}}},
+                    FinderCase{"SequencesComeInSuitOrderAfterTheFours",
+                               Hand({"AS", "KS", "QS", "AC", "AD", "AH", "JC", "10C", "9C"}),
+                               {{AnnounceType::FourOfAKind, C("AS")}, {AnnounceType::SequenceOf3, C("JC")}}},
+                    FinderCase{"ACardOfAFourDoesNotServeInASequence",
+                               Hand({"KH", "QH", "JH", "KC", "KD", "KS"}),
+                               {{AnnounceType::FourOfAKind, C("KS")}}},
+                    FinderCase{"LongerSequencesFirstAcrossSuits",
+                               Hand({"7C", "8C", "9C", "QD", "KD", "AD", "JD"}),
+                               {{AnnounceType::SequenceOf4, C("AD")}, {AnnounceType::SequenceOf3, C("9C")}}}),
     [](const testing::TestParamInfo<FinderCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ValidAnnouncesService, DeclarationsSwitchedOffFindNothing)

@@ -8,8 +8,8 @@ using namespace Belot::Engine;
 using Belot::Engine::Tests::Hand;
 using Belot::Engine::Tests::Trick;
 using Game::BidType;
-using Players::PlayerPosition;
 using GameMechanics::ValidCardsService;
+using Players::PlayerPosition;
 
 namespace
 {
@@ -28,7 +28,10 @@ struct LegalCase
     Cards::CardCollection legal;
 };
 
-void PrintTo(const LegalCase& testCase, std::ostream* stream) { *stream << testCase.name; }
+void PrintTo(const LegalCase& testCase, std::ostream* stream)
+{
+    *stream << testCase.name;
+}
 
 class LegalCards : public testing::TestWithParam<LegalCase>
 {
@@ -43,8 +46,6 @@ TEST_P(LegalCards, FollowTheRules)
     EXPECT_EQ(service.GetValidCards(param.hand, param.contract, param.trick), param.legal);
 }
 
-
-
 INSTANTIATE_TEST_SUITE_P(
     Rules, LegalCards,
     testing::Values(
@@ -52,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         LegalCase{"OneCardHandBreaksSuit", Hand({"7C"}), BidType::Hearts, Trick({{E, "AS"}}), Hand({"7C"})},
         LegalCase{"MustFollowAPlainSuitWithoutBeating", Hand({"7S", "8S", "JH"}), BidType::Hearts,
                   Trick({{E, "AS"}}), Hand({"7S", "8S"})},
-        LegalCase{"VoidAndPartnerNotYetPlayedMustTrumpWithAnyTrump", Hand({"JH", "7H", "10C"}), BidType::Hearts,
-                  Trick({{E, "AS"}}), Hand({"JH", "7H"})},
+        LegalCase{"VoidAndPartnerNotYetPlayedMustTrumpWithAnyTrump", Hand({"JH", "7H", "10C"}),
+                  BidType::Hearts, Trick({{E, "AS"}}), Hand({"JH", "7H"})},
         LegalCase{"OvertrumpWhenThePartnersCardIsNoLongerBest", Hand({"8H", "10C"}), BidType::Hearts,
                   Trick({{E, "AS"}, {N, "7H"}}), Hand({"8H"})},
         LegalCase{"PartnerHoldsTheTrickAnyCard", Hand({"JH", "7D", "10C"}), BidType::Hearts,
@@ -62,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Trick({{W, "AS"}, {N, "9H"}, {E, "10S"}}), Hand({"JH", "7D"})},
         LegalCase{"MustUndertrumpWhenUnableToBeat", Hand({"7H", "8H", "AD"}), BidType::Hearts,
                   Trick({{W, "AS"}, {N, "KS"}, {E, "JH"}}), Hand({"7H", "8H"})},
-        LegalCase{"VoidWithoutTrumpsAnyCard", Hand({"7D", "10C"}), BidType::Hearts, Trick({{E, "AS"}, {N, "JH"}}),
-                  Hand({"7D", "10C"})},
+        LegalCase{"VoidWithoutTrumpsAnyCard", Hand({"7D", "10C"}), BidType::Hearts,
+                  Trick({{E, "AS"}, {N, "JH"}}), Hand({"7D", "10C"})},
         LegalCase{"TrumpsLedOnlyHigherTrumps", Hand({"JH", "AH", "7C"}), BidType::Hearts, Trick({{E, "9H"}}),
                   Hand({"JH"})},
-        LegalCase{"TrumpsLedNoHigherTrumpAnyTrump", Hand({"AH", "10H", "7C"}), BidType::Hearts, Trick({{E, "9H"}}),
-                  Hand({"AH", "10H"})},
+        LegalCase{"TrumpsLedNoHigherTrumpAnyTrump", Hand({"AH", "10H", "7C"}), BidType::Hearts,
+                  Trick({{E, "9H"}}), Hand({"AH", "10H"})},
         LegalCase{"TrumpsLedVoidAnyCard", Hand({"7C", "AS"}), BidType::Hearts, Trick({{E, "9H"}}),
                   Hand({"7C", "AS"})},
         LegalCase{"TrumpsLedBeatTheBestTrumpNotTheFirst", Hand({"AH", "QH"}), BidType::Hearts,
@@ -83,7 +84,8 @@ TEST(ValidCardsService, OvertrumpingFollowsTheTrumpOrderOfEveryRank)
     // For every trump already in the trick, a hand holding all the other trumps may play exactly
     // those that are stronger.
     const ValidCardsService service;
-    for (const Cards::Card* best : Cards::CardCollection(Cards::CardCollection::SuitMask(Cards::CardSuit::Heart)))
+    for (const Cards::Card* best :
+         Cards::CardCollection(Cards::CardCollection::SuitMask(Cards::CardSuit::Heart)))
     {
         auto hand = Cards::CardCollection(Cards::CardCollection::SuitMask(Cards::CardSuit::Heart));
         hand.Remove(best);

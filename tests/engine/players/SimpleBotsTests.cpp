@@ -23,7 +23,10 @@ using Players::RandomPlayer;
 namespace
 {
 
-const Card* C(CardSuit suit, CardType type) { return Card::GetCard(suit, type); }
+const Card* C(CardSuit suit, CardType type)
+{
+    return Card::GetCard(suit, type);
+}
 
 PlayerGetBidContext BidQuestion(const CardCollection& hand, BidType allowed, const Bid& contract)
 {
@@ -39,24 +42,29 @@ PlayerGetBidContext BidQuestion(const CardCollection& hand, BidType allowed, con
 TEST(DummyPlayer, TakesTheTurnedUpSuitWithFourCardsOfItAndPassesWithThree)
 {
     DummyPlayer player;
-    const Bid contract(Players::PlayerPosition::South, BidType::Pass, C(CardSuit::Heart, CardType::Ace), false);
+    const Bid contract(Players::PlayerPosition::South, BidType::Pass, C(CardSuit::Heart, CardType::Ace),
+                       false);
     const CardCollection three(0x00070000u | 0x00000101u); // Seven, Eight, Nine of Hearts and two Clubs
     const CardCollection four(0x000F0000u | 0x00000001u);
 
-    EXPECT_EQ(player.GetBid(BidQuestion(three, BidType::Hearts, contract)), (BidDecision{BidType::Pass, false}));
-    EXPECT_EQ(player.GetBid(BidQuestion(four, BidType::Hearts, contract)), (BidDecision{BidType::Hearts, false}));
+    EXPECT_EQ(player.GetBid(BidQuestion(three, BidType::Hearts, contract)),
+              (BidDecision{BidType::Pass, false}));
+    EXPECT_EQ(player.GetBid(BidQuestion(four, BidType::Hearts, contract)),
+              (BidDecision{BidType::Hearts, false}));
 }
 
 TEST(DummyPlayer, NamesTheFirstAllowedSuitInSuitOrderWhereItHoldsFour)
 {
     DummyPlayer player;
-    const Bid contract(Players::PlayerPosition::South, BidType::Pass, C(CardSuit::Heart, CardType::Ace), false);
+    const Bid contract(Players::PlayerPosition::South, BidType::Pass, C(CardSuit::Heart, CardType::Ace),
+                       false);
     // Four Diamonds and four Spades; Diamonds comes first in suit order.
     const CardCollection hand(0x0F000F00u);
     const auto second = BidType::Clubs | BidType::Diamonds | BidType::Spades;
 
     EXPECT_EQ(player.GetBid(BidQuestion(hand, second, contract)).Type, BidType::Diamonds);
-    EXPECT_EQ(player.GetBid(BidQuestion(hand, BidType::Clubs | BidType::Spades, contract)).Type, BidType::Spades);
+    EXPECT_EQ(player.GetBid(BidQuestion(hand, BidType::Clubs | BidType::Spades, contract)).Type,
+              BidType::Spades);
     EXPECT_EQ(player.GetBid(BidQuestion(hand, BidType::Clubs, contract)).Type, BidType::Pass);
 }
 
@@ -86,7 +94,8 @@ TEST(RandomPlayer, NeverBidsASuitOutsideTheAllowedOnes)
 {
     Cards::ThreadSafeRandom::ReseedCurrentThread(21);
     RandomPlayer player;
-    const Bid contract(Players::PlayerPosition::South, BidType::Pass, C(CardSuit::Diamond, CardType::Ten), false);
+    const Bid contract(Players::PlayerPosition::South, BidType::Pass, C(CardSuit::Diamond, CardType::Ten),
+                       false);
     const CardCollection hand(0x0000001Fu);
     const auto second = BidType::Clubs | BidType::Hearts | BidType::Spades;
     std::set<BidType> firstTurn;
@@ -103,7 +112,8 @@ TEST(RandomPlayer, NeverBidsASuitOutsideTheAllowedOnes)
     }
 
     EXPECT_EQ(firstTurn, (std::set<BidType>{BidType::Pass, BidType::Diamonds}));
-    EXPECT_EQ(secondTurn, (std::set<BidType>{BidType::Pass, BidType::Clubs, BidType::Hearts, BidType::Spades}));
+    EXPECT_EQ(secondTurn,
+              (std::set<BidType>{BidType::Pass, BidType::Clubs, BidType::Hearts, BidType::Spades}));
     // It takes 24 times in 100; 480 are expected out of 2000.
     EXPECT_GT(takes, 380);
     EXPECT_LT(takes, 580);
@@ -131,11 +141,13 @@ TEST(SimpleBots, ShowTheirDeclarationsBackAndIgnoreEveryNotice)
     RandomPlayer random;
     DummyPlayer dummy;
     Players::PlayerGetAnnouncesContext context;
-    context.AvailableAnnounces.emplace_back(Game::AnnounceType::SequenceOf3, C(CardSuit::Club, CardType::Nine));
+    context.AvailableAnnounces.emplace_back(Game::AnnounceType::SequenceOf3,
+                                            C(CardSuit::Club, CardType::Nine));
 
     EXPECT_EQ(random.GetAnnounces(context), context.AvailableAnnounces);
     EXPECT_EQ(dummy.GetAnnounces(context), context.AvailableAnnounces);
-    for (Players::IPlayer* player : {static_cast<Players::IPlayer*>(&random), static_cast<Players::IPlayer*>(&dummy)})
+    for (Players::IPlayer* player :
+         {static_cast<Players::IPlayer*>(&random), static_cast<Players::IPlayer*>(&dummy)})
     {
         EXPECT_NO_THROW(player->OnCardDistribution({}));
         EXPECT_NO_THROW(player->OnBidAction({}));

@@ -138,18 +138,20 @@ TEST_F(EngineSettingsTest, AStopRequestedDuringThePauseWakesTheGameThread)
     std::stop_source source;
     std::atomic<bool> waiting{false};
     std::exception_ptr error;
-    std::thread game([&] {
-        EngineSettings::ScopedStopToken guard(source.get_token());
-        try
+    std::thread game(
+        [&]
         {
-            waiting = true;
-            EngineSettings::Wait();
-        }
-        catch (...)
-        {
-            error = std::current_exception();
-        }
-    });
+            EngineSettings::ScopedStopToken guard(source.get_token());
+            try
+            {
+                waiting = true;
+                EngineSettings::Wait();
+            }
+            catch (...)
+            {
+                error = std::current_exception();
+            }
+        });
     while (!waiting)
     {
         std::this_thread::yield();
