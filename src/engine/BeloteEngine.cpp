@@ -145,8 +145,6 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
     {
         return;
     }
-    session->started = true;
-    session->running = true;
     AnnounceEnabled = isAnnounceEnabled;
 
     // The game adopts the state before its thread exists, so a snapshot taken right after the
@@ -155,16 +153,28 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
     const auto maxScore = roundState.MaxScore;
     session->game.GetRoundState() = std::move(roundState);
 
-    gameThread = std::thread([shared = session, firstToPlay, maxScore, kind] {
-        if (kind == ThreadKind::Named)
-        {
-            // Named from inside, so that the name holds before the game raises anything.
+    session->started = true;
+    session->running = true;
+    try
+    {
+        gameThread = std::thread([shared = session, firstToPlay, maxScore, kind] {
+            if (kind == ThreadKind::Named)
+            {
+                // Named from inside, so that the name holds before the game raises anything.
 #if defined(__linux__)
-            pthread_setname_np(pthread_self(), "BelotEngine");
+                pthread_setname_np(pthread_self(), "BelotEngine");
 #endif
-        }
-        RunGame(*shared, firstToPlay, maxScore);
-    });
+            }
+            RunGame(*shared, firstToPlay, maxScore);
+        });
+    }
+    catch (...)
+    {
+        // No thread could be made: nothing runs, the caller hears why and may start again.
+        session->running = false;
+        session->started = false;
+        throw;
+    }
 }
 
 void BeloteEngine::RunGame(Session& session, PlayerPosition firstToPlay, int maxScore)
@@ -231,28 +241,45 @@ bool BeloteEngine::IsRunning() const
 
 void BeloteEngine::Stop()
 {
+    // Each step is taken even when an earlier one fails; stopping never fails.
+    std::shared_ptr<Session> stopping;
+    std::thread thread;
     try
     {
-        std::shared_ptr<Session> stopping;
-        std::thread thread;
+        std::lock_guard lock(engineMutex);
+        if (session != nullptr)
         {
-            std::lock_guard lock(engineMutex);
-            if (session != nullptr)
-            {
-                stoppedSession = session;
-            }
-            stopping = session != nullptr ? std::move(session) : stoppedSession.lock();
-            session = nullptr;
-            thread = std::move(gameThread);
+            stoppedSession = session;
         }
-        // Handlers dropped first, so that a raise in progress on the game thread skips the rest;
-        // then the relays, which waits for a relay running on another thread to finish.
+        stopping = session != nullptr ? std::move(session) : stoppedSession.lock();
+        session = nullptr;
+        thread = std::move(gameThread);
+    }
+    catch (...)
+    {
+    }
+    // Handlers dropped first, so that a raise in progress on the game thread skips the rest; then
+    // the relays, which waits for a relay running on another thread to finish.
+    try
+    {
         ClearEvents();
-        if (stopping != nullptr)
+    }
+    catch (...)
+    {
+    }
+    if (stopping != nullptr)
+    {
+        try
         {
             stopping->Detach();
-            stopping->stopSource.request_stop();
         }
+        catch (...)
+        {
+        }
+        stopping->stopSource.request_stop();
+    }
+    try
+    {
         if (thread.joinable())
         {
             if (thread.get_id() == std::this_thread::get_id())
@@ -268,7 +295,11 @@ void BeloteEngine::Stop()
     }
     catch (...)
     {
-        // Stopping never fails; whatever is left ends with the game thread.
+        // A thread that can be neither joined nor detached here must not end the process.
+        if (thread.joinable())
+        {
+            thread.detach();
+        }
     }
 }
 
