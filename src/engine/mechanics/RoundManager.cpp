@@ -65,84 +65,9 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
     const RoundOpening round{roundState.RoundNumber, roundState.FirstInRound, roundState.SouthNorthPoints,
                              roundState.EastWestPoints, roundState.HangingPoints};
 
-    // A finished round's 32 played cards become the deck; otherwise a fresh shuffle.
-    if (roundState.PlayerPlayedCards.size() == static_cast<std::size_t>(Deck::Size))
-    {
-        std::array<const Card*, Deck::Size> playedCards{};
-        for (std::size_t index = 0; index < playedCards.size(); ++index)
-        {
-            const Card* card = roundState.PlayerPlayedCards[index].Card;
-            playedCards[index] = card != nullptr ? Card::GetCard(card->Suit, card->Type) : nullptr;
-        }
-        if (std::find(playedCards.begin(), playedCards.end(), nullptr) != playedCards.end())
-        {
-            CannotResume("a played card is missing.");
-        }
-        deck.SetCards(playedCards);
-        CheckDeck(deck);
-    }
-    else
-    {
-        deck.Shuffle();
-    }
-
-    for (auto& hand : playerCards)
-    {
-        hand.Clear();
-    }
-    const bool restored = roundState.PlayerCards.size() == 4 && !roundState.PlayerCards[0].empty();
-    if (restored)
-    {
-        RestoreHands(roundState);
-    }
-
-    // The first deal: five cards each, one at a time, always starting with South.
-    const int dealtBefore = playerCards[0].Count();
-    if (dealtBefore <= 4)
-    {
-        const auto lock = stateLock.Hold();
-        if (!restored)
-        {
-            roundState.Deck = deck;
-        }
-        else if (!roundState.Deck.has_value())
-        {
-            CannotResume("its deck is missing.");
-        }
-        for (int repeat = 0; repeat < 5 - dealtBefore; ++repeat)
-        {
-            for (int seat = 0; seat < 4; ++seat)
-            {
-                DealCard(*roundState.Deck, seat);
-            }
-        }
-        roundState.State = Game::GameState::Bid;
-        StoreHands(roundState);
-    }
-
-    // The turned-up card is shown, not dealt: the completion deals it to the taker.
-    const Card* bidCard = roundState.BidCard;
-    if (bidCard != nullptr)
-    {
-        bidCard = Card::GetCard(bidCard->Suit, bidCard->Type);
-        // Before the completion the turned-up card is the deck's next card: the taker receives it.
-        if (dealtBefore == 5 && roundState.Deck.has_value() &&
-            roundState.Deck->currentCardIndex < Deck::Size && roundState.Deck->ShowNextCard() != bidCard)
-        {
-            CannotResume("its turned-up card is not the deck's next card.");
-        }
-    }
-    else
-    {
-        if (!roundState.Deck.has_value())
-        {
-            CannotResume("its deck is missing.");
-        }
-        bidCard = roundState.Deck->ShowNextCard();
-        const auto lock = stateLock.Hold();
-        roundState.BidCard = bidCard;
-    }
-
+    PrepareDeck(roundState);
+    const int dealtBefore = DealFirstCards(roundState);
+    const Card* bidCard = TurnUpCard(roundState, dealtBefore);
     if (dealtBefore <= 7)
     {
         NotifyPlayerCards(round.FirstInRound);
@@ -171,30 +96,7 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
     }
 
     contract.TakeCard = true;
-    {
-        // The completion: the turned-up card and two more to the taker, three to every other seat.
-        const auto lock = stateLock.Hold();
-        const int dealtNow = playerCards[0].Count();
-        if (dealtNow <= 7)
-        {
-            if (!roundState.Deck.has_value())
-            {
-                CannotResume("its deck is missing.");
-            }
-            for (int repeat = 0; repeat < 8 - dealtNow; ++repeat)
-            {
-                PlayerPosition receiver = contract.Player;
-                for (int card = 0; card < 4; ++card)
-                {
-                    DealCard(*roundState.Deck, PlayerPositionExtensions::Index(receiver));
-                    receiver = PlayerPositionExtensions::Next(receiver);
-                }
-            }
-        }
-        StoreHands(roundState);
-        roundState.Bids = bids;
-        roundState.Contract = contract;
-    }
+    CompleteHands(roundState, contract);
     NotifyPlayerCards(round.FirstInRound);
     EngineSettings::Wait();
 
@@ -203,6 +105,7 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
     auto result = scoreManager.GetScore(contract, tricks.SouthNorthTricks, tricks.EastWestTricks,
                                         tricks.Announces, round.HangingPoints, tricks.LastTrickWinner, true);
     {
+        // The state moves on to the next round in one step, so that a copy never sees half of it.
         const auto lock = stateLock.Hold();
         roundState.ClearTrick();
         roundState.SouthNorthPoints += result.SouthNorthPoints;
@@ -218,6 +121,119 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
         player->EndOfRound(result);
     }
     return result;
+}
+
+void RoundManager::PrepareDeck(const RoundState& roundState)
+{
+    // A finished round's 32 played cards become the deck; otherwise a fresh shuffle.
+    if (roundState.PlayerPlayedCards.size() != static_cast<std::size_t>(Deck::Size))
+    {
+        deck.Shuffle();
+        return;
+    }
+    std::array<const Card*, Deck::Size> playedCards{};
+    for (std::size_t index = 0; index < playedCards.size(); ++index)
+    {
+        const Card* card = roundState.PlayerPlayedCards[index].Card;
+        playedCards[index] = card != nullptr ? Card::GetCard(card->Suit, card->Type) : nullptr;
+    }
+    if (std::find(playedCards.begin(), playedCards.end(), nullptr) != playedCards.end())
+    {
+        CannotResume("a played card is missing.");
+    }
+    deck.SetCards(playedCards);
+    CheckDeck(deck);
+}
+
+int RoundManager::DealFirstCards(RoundState& roundState)
+{
+    for (auto& hand : playerCards)
+    {
+        hand.Clear();
+    }
+    const bool restored = roundState.PlayerCards.size() == 4 && !roundState.PlayerCards[0].empty();
+    if (restored)
+    {
+        RestoreHands(roundState);
+    }
+
+    // Five cards each, one at a time, always starting with South; a restored round only deals
+    // what is missing, from its own deck.
+    const int dealtBefore = playerCards[0].Count();
+    if (dealtBefore <= 4)
+    {
+        const auto lock = stateLock.Hold();
+        if (!restored)
+        {
+            roundState.Deck = deck;
+        }
+        else if (!roundState.Deck.has_value())
+        {
+            CannotResume("its deck is missing.");
+        }
+        for (int repeat = 0; repeat < 5 - dealtBefore; ++repeat)
+        {
+            for (int seat = 0; seat < 4; ++seat)
+            {
+                DealCard(*roundState.Deck, seat);
+            }
+        }
+        roundState.State = Game::GameState::Bid;
+        StoreHands(roundState);
+    }
+    return dealtBefore;
+}
+
+const Card* RoundManager::TurnUpCard(RoundState& roundState, int dealtBefore)
+{
+    // The turned-up card is shown, not dealt: the completion deals it to the taker.
+    const Card* bidCard = roundState.BidCard;
+    if (bidCard != nullptr)
+    {
+        bidCard = Card::GetCard(bidCard->Suit, bidCard->Type);
+        // Before the completion the turned-up card is the deck's next card.
+        if (dealtBefore == 5 && roundState.Deck.has_value() &&
+            roundState.Deck->currentCardIndex < Deck::Size && roundState.Deck->ShowNextCard() != bidCard)
+        {
+            CannotResume("its turned-up card is not the deck's next card.");
+        }
+        return bidCard;
+    }
+    if (!roundState.Deck.has_value())
+    {
+        CannotResume("its deck is missing.");
+    }
+    bidCard = roundState.Deck->ShowNextCard();
+    const auto lock = stateLock.Hold();
+    roundState.BidCard = bidCard;
+    return bidCard;
+}
+
+void RoundManager::CompleteHands(RoundState& roundState, const Game::Bid& contract)
+{
+    // The turned-up card and two more to the taker, three to every other seat, one at a time from
+    // the taker on.
+    const auto lock = stateLock.Hold();
+    const int dealtNow = playerCards[0].Count();
+    if (dealtNow <= 7)
+    {
+        if (!roundState.Deck.has_value())
+        {
+            CannotResume("its deck is missing.");
+        }
+        for (int repeat = 0; repeat < 8 - dealtNow; ++repeat)
+        {
+            PlayerPosition receiver = contract.Player;
+            for (int card = 0; card < 4; ++card)
+            {
+                DealCard(*roundState.Deck, PlayerPositionExtensions::Index(receiver));
+                receiver = PlayerPositionExtensions::Next(receiver);
+            }
+        }
+    }
+    StoreHands(roundState);
+    roundState.Bids = bids;
+    roundState.Contract = contract;
 }
 
 void RoundManager::RestoreHands(RoundState& roundState)

@@ -37,6 +37,14 @@ public:
     void UseStateLock(const RoundStateLock& lock);
 
 private:
+    // The steps of a round, in order.
+    void PrepareDeck(const Game::RoundState& roundState);
+    // Returns how many cards South held before this call dealt any.
+    int DealFirstCards(Game::RoundState& roundState);
+    const Cards::Card* TurnUpCard(Game::RoundState& roundState, int dealtBefore);
+    void CompleteHands(Game::RoundState& roundState, const Game::Bid& contract);
+
+    // Helpers of the steps.
     void RestoreHands(Game::RoundState& roundState);
     void DealCard(Cards::Deck& deck, int seat);
     void StoreHands(Game::RoundState& roundState) const;
