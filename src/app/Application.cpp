@@ -147,6 +147,10 @@ void Application::BuildScene()
 {
     Network::WebsocketImitator::Options server;
     server.engineFactory = _environment.EngineFactory;
+    if (_environment.ServerClock)
+    {
+        server.clock = _environment.ServerClock;
+    }
     if (_options.Think)
     {
         server.thinkTimeMin = _options.Think->Min;

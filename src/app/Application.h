@@ -58,6 +58,8 @@ struct ApplicationEnvironment
     // Where the fonts and localization tables are.
     std::filesystem::path AssetFolder;
     Network::WebsocketImitator::EngineFactory EngineFactory;
+    // The local time the server reads (how long the game stayed in the background).
+    Network::WebsocketImitator::Clock ServerClock;
 };
 
 // The game: its window and frame loop, the parts that outlive a scene (preferences, art,

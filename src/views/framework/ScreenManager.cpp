@@ -79,7 +79,9 @@ ViewTask ScreenManager::GameplayToLobbyTransition()
 
 BaseScreen* ScreenManager::Screen(ScreenState state) const
 {
-    return const_cast<ScreenManager*>(this)->Field(state).Get();
+    // Finding the scene's loading screen only fills the manager's cache.
+    auto* self = const_cast<ScreenManager*>(this);
+    return state == ScreenState::Loading ? self->FindLoadingScreen() : self->Field(state).Get();
 }
 
 ViewTask ScreenManager::Transition(ScreenState from, ScreenState to)
