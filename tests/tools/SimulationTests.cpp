@@ -40,7 +40,23 @@ TEST(SimulationSummary, HasTheFormThatScriptsRead)
 
     EXPECT_EQ(Simulation::SummaryLine(totals),
               "summary: games=4 southNorthWins=1 eastWestWins=3 meanRounds=10.75 "
-              "seconds=0.500000 gamesPerSecond=8 dealsPerSecond=78");
+              "seconds=0.500000 gamesPerSecond=8 dealsPerSecond=78 southNorthWinRate=0.2500 ci95=0.3269");
+}
+
+TEST(SimulationSummary, TheWinRateIntervalNarrowsWithTheGamesAndStaysOpenAtTheExtremes)
+{
+    RunTotals even;
+    even.Games = 10000;
+    even.SouthNorthWins = 5000;
+    RunTotals oneSided;
+    oneSided.Games = 10;
+    oneSided.EastWestWins = 10;
+
+    EXPECT_DOUBLE_EQ(Simulation::SouthNorthWinRate(even), 0.5);
+    EXPECT_NEAR(Simulation::WinRateHalfWidth95(even), 0.0098, 0.0001);
+    EXPECT_DOUBLE_EQ(Simulation::SouthNorthWinRate(oneSided), 0.0);
+    EXPECT_NEAR(Simulation::WinRateHalfWidth95(oneSided), 0.1388, 0.0001);
+    EXPECT_DOUBLE_EQ(Simulation::WinRateHalfWidth95(RunTotals()), 0.0);
 }
 
 TEST_F(SimulationRun, CountsEveryGameAndEveryDeal)
@@ -49,6 +65,7 @@ TEST_F(SimulationRun, CountsEveryGameAndEveryDeal)
     options.Games = 30;
     options.Seed = 11;
     options.Target = 201;
+    options.Seats = {"random", "random", "random", "random"};
     std::ostringstream games;
     std::ostringstream summary;
 
@@ -169,4 +186,35 @@ TEST_F(SimulationRun, JsonKeysComeInThePublishedOrder)
         ++count;
     }
     EXPECT_EQ(count, 2);
+}
+
+TEST_F(SimulationRun, TheBotPlaysEverySeatByDefault)
+{
+    SimulatorOptions options;
+    options.Games = 20;
+    options.Seed = 21;
+    options.Target = 501;
+    std::ostringstream games;
+    std::ostringstream summary;
+
+    const auto totals = Simulation(options).Run(games, summary);
+
+    EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"bot", "bot", "bot", "bot"}));
+    EXPECT_EQ(totals.Games, 20);
+    EXPECT_EQ(totals.SouthNorthWins + totals.EastWestWins, 20);
+}
+
+TEST_F(SimulationRun, TheBotBeatsTheRandomPlayer)
+{
+    SimulatorOptions options;
+    options.Games = 200;
+    options.Seed = 5;
+    options.Target = 501;
+    options.Seats = {"bot", "random", "bot", "random"};
+    std::ostringstream games;
+    std::ostringstream summary;
+
+    const auto totals = Simulation(options).Run(games, summary);
+
+    EXPECT_GT(Simulation::SouthNorthWinRate(totals) - Simulation::WinRateHalfWidth95(totals), 0.5);
 }

@@ -49,8 +49,9 @@ TEST(SimulatorOptions, VsSeatsOneKindForSouthNorthAndAnotherForEastWest)
 
 TEST(SimulatorOptions, ServerRunsReadTheirOptions)
 {
-    const auto options = std::get<SimulatorOptions>(
-        Parse({"--via-server", "--think", "5,20", "--trace=run.jsonl", "--save-after", "13", "game.json", "--games", "2"}));
+    const auto options =
+        std::get<SimulatorOptions>(Parse({"--via-server", "--think", "5,20", "--trace=run.jsonl",
+                                          "--save-after", "13", "game.json", "--games", "2"}));
 
     EXPECT_TRUE(options.ViaServer);
     EXPECT_EQ(options.ThinkMin, 5);
@@ -59,12 +60,14 @@ TEST(SimulatorOptions, ServerRunsReadTheirOptions)
     EXPECT_EQ(options.SaveAfterCards, 13);
     EXPECT_EQ(options.SaveFile, "game.json");
     EXPECT_EQ(options.Games, 2);
-    EXPECT_EQ(std::get<SimulatorOptions>(Parse({"--via-server", "--save-after=4", "g.json"})).SaveAfterCards, 4);
+    EXPECT_EQ(std::get<SimulatorOptions>(Parse({"--via-server", "--save-after=4", "g.json"})).SaveAfterCards,
+              4);
 }
 
 TEST(SimulatorOptions, AResumeNamesItsFile)
 {
-    const auto options = std::get<SimulatorOptions>(Parse({"--resume", "saved.json", "--vs", "bot,dummy", "--json"}));
+    const auto options =
+        std::get<SimulatorOptions>(Parse({"--resume", "saved.json", "--vs", "bot,dummy", "--json"}));
 
     EXPECT_EQ(options.ResumeFile, "saved.json");
     EXPECT_EQ(options.Seats, (std::array<std::string, 4>{"bot", "dummy", "bot", "dummy"}));
@@ -114,9 +117,38 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{{"--seed", "-4"}, "wrong value '-4' for --seed (a whole number from 0)"},
         WrongCase{{"--declarations", "yes"}, "wrong value 'yes' for --declarations (on or off)"},
         WrongCase{{"--first", "South"}, "wrong value 'South' for --first (south, east, north or west)"},
-        WrongCase{{"--seats", "random,random,random"},
-                  "wrong value 'random,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
-        WrongCase{{"--seats", "random,,random,random"},
-                  "wrong value 'random,,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
+        WrongCase{
+            {"--seats", "random,random,random"},
+            "wrong value 'random,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
+        WrongCase{
+            {"--seats", "random,,random,random"},
+            "wrong value 'random,,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
         WrongCase{{"--json=1"}, "--json takes no value"},
-        WrongCase{{"--speed", "9"}, "unknown option --speed"}, WrongCase{{"games"}, "unknown option games"}));
+        WrongCase{{"--speed", "9"}, "unknown option --speed"}, WrongCase{{"games"}, "unknown option games"},
+        WrongCase{
+            {"--vs", "bot"},
+            "wrong value 'bot' for --vs (two of bot|dummy|random, comma-separated: South-North, East-West)"},
+        WrongCase{{"--vs", "bot,genius"},
+                  "wrong value 'bot,genius' for --vs (two of bot|dummy|random, comma-separated: South-North, "
+                  "East-West)"},
+        WrongCase{{"--via-server", "--think", "20,5"},
+                  "wrong value '20,5' for --think (MIN,MAX milliseconds with 0 <= MIN <= MAX)"},
+        WrongCase{{"--via-server", "--think", "-1,5"},
+                  "wrong value '-1,5' for --think (MIN,MAX milliseconds with 0 <= MIN <= MAX)"},
+        WrongCase{{"--via-server", "--think", "900"},
+                  "wrong value '900' for --think (MIN,MAX milliseconds with 0 <= MIN <= MAX)"},
+        WrongCase{{"--via-server", "--save-after", "0", "f"},
+                  "wrong value '0' for --save-after (a whole number of cards from 1, then a file)"},
+        WrongCase{{"--via-server", "--save-after", "3"}, "--save-after needs a number of cards and a file"},
+        WrongCase{{"--via-server=yes"}, "--via-server takes no value"},
+        WrongCase{{"--trace", "t.jsonl"}, "--trace needs --via-server"},
+        WrongCase{{"--think", "0,0"}, "--think needs --via-server"},
+        WrongCase{{"--save-after", "3", "f"}, "--save-after needs --via-server"},
+        WrongCase{{"--via-server", "--seats", "bot,bot,bot,bot"}, "--seats cannot be used with --via-server"},
+        WrongCase{{"--via-server", "--vs", "bot,bot"}, "--vs cannot be used with --via-server"},
+        WrongCase{{"--via-server", "--first", "east"}, "--first cannot be used with --via-server"},
+        WrongCase{{"--via-server", "--json"}, "--json cannot be used with --via-server (use --trace)"},
+        WrongCase{{"--via-server", "--resume", "f"}, "--resume cannot be used with --via-server"},
+        WrongCase{{"--resume", "f", "--games", "2"}, "--games cannot be used with --resume"},
+        WrongCase{{"--resume", "f", "--target", "501"}, "--target cannot be used with --resume"},
+        WrongCase{{"--resume="}, "wrong value '' for --resume (a file name)"}));

@@ -10,14 +10,40 @@ using namespace Belot::Engine;
 using Json = nlohmann::ordered_json;
 using Players::PlayerPositionExtensions;
 
-GameRecorder::RecordingSeat::RecordingSeat(Players::IPlayer& player, GameRecorder& gameRecorder, bool keepsTheRecord)
+GameRecorder::RecordingSeat::RecordingSeat(Players::IPlayer& player, GameRecorder& gameRecorder,
+                                           bool keepsTheRecord)
     : inner(player), recorder(gameRecorder), keepsRecord(keepsTheRecord)
 {
 }
 
+void GameRecorder::StartResumedRound(const Game::RoundState& savedState)
+{
+    if (savedState.PlayerCards.empty() || savedState.PlayerCards[0].empty())
+    {
+        // Nothing dealt yet: the round is recorded as any other.
+        return;
+    }
+    auto& round = rounds.emplace_back();
+    round.RoundNumber = savedState.RoundNumber;
+    round.FirstInRound = savedState.FirstInRound;
+    if (savedState.Deck.has_value())
+    {
+        round.Deck = *savedState.Deck;
+    }
+    round.BidCard = savedState.BidCard;
+    round.Bids = savedState.Bids;
+    round.Contract = savedState.Contract.value_or(
+        Game::Bid(savedState.FirstInRound, Game::BidType::Pass, savedState.BidCard, false));
+    resumedRoundOpen = !savedState.Contract.has_value();
+}
+
 Players::BidDecision GameRecorder::RecordingSeat::GetBid(const Players::PlayerGetBidContext& context)
 {
-    if (context.Bids->empty())
+    // The first question of a resumed bidding belongs to the round recorded from the saved state.
+    const bool resumedBidding = recorder.resumedRoundOpen && !recorder.rounds.empty() &&
+                                recorder.rounds.back().RoundNumber == context.RoundNumber;
+    recorder.resumedRoundOpen = false;
+    if (context.Bids->empty() && !resumedBidding)
     {
         // The first question of a round: its deal is in the game state.
         auto& round = recorder.rounds.emplace_back();
@@ -39,7 +65,8 @@ Game::PlayCardAction GameRecorder::RecordingSeat::PlayCard(const Players::Player
     return inner.PlayCard(context);
 }
 
-std::vector<Game::Announce> GameRecorder::RecordingSeat::GetAnnounces(const Players::PlayerGetAnnouncesContext& context)
+std::vector<Game::Announce>
+GameRecorder::RecordingSeat::GetAnnounces(const Players::PlayerGetAnnouncesContext& context)
 {
     return inner.GetAnnounces(context);
 }
@@ -114,7 +141,8 @@ Json GameRecorder::ToJson(const RoundRecord& round)
     Json bids = Json::array();
     for (const auto& bid : round.Bids)
     {
-        bids.push_back({{"player", PlayerPositionExtensions::Name(bid.Player)}, {"type", Game::BidTypeExtensions::Name(bid.Type)}});
+        bids.push_back({{"player", PlayerPositionExtensions::Name(bid.Player)},
+                        {"type", Game::BidTypeExtensions::Name(bid.Type)}});
     }
     Json plays = Json::array();
     for (const auto& play : round.Plays)

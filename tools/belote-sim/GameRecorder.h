@@ -42,17 +42,24 @@ public:
     // The game's state, read for the deck of each round; set once the game exists.
     void Watch(const Belot::Engine::Game::RoundState& gameState) { state = &gameState; }
 
+    // A game resumed from a saved state: the round it stands in is recorded from what the state
+    // holds (its deal, turned-up card, bids and contract), since no seat is asked for them again.
+    void StartResumedRound(const Belot::Engine::Game::RoundState& savedState);
+
     // A seat that plays as the player it wraps and tells the recorder what it sees. Only the
     // seat that keeps the record (South) reports the notices that every seat receives.
     class RecordingSeat : public Belot::Engine::Players::IPlayer
     {
     public:
-        RecordingSeat(Belot::Engine::Players::IPlayer& player, GameRecorder& gameRecorder, bool keepsTheRecord);
+        RecordingSeat(Belot::Engine::Players::IPlayer& player, GameRecorder& gameRecorder,
+                      bool keepsTheRecord);
 
-        Belot::Engine::Players::BidDecision GetBid(const Belot::Engine::Players::PlayerGetBidContext& context) override;
-        Belot::Engine::Game::PlayCardAction PlayCard(const Belot::Engine::Players::PlayerPlayCardContext& context) override;
-        std::vector<Belot::Engine::Game::Announce> GetAnnounces(
-            const Belot::Engine::Players::PlayerGetAnnouncesContext& context) override;
+        Belot::Engine::Players::BidDecision
+        GetBid(const Belot::Engine::Players::PlayerGetBidContext& context) override;
+        Belot::Engine::Game::PlayCardAction
+        PlayCard(const Belot::Engine::Players::PlayerPlayCardContext& context) override;
+        std::vector<Belot::Engine::Game::Announce>
+        GetAnnounces(const Belot::Engine::Players::PlayerGetAnnouncesContext& context) override;
         void OnCardDistribution(const Belot::Engine::Players::CardDistributionContext& context) override;
         void OnBidAction(const Belot::Engine::Players::PlayerGetBidContext& context) override;
         void OnPlayCardAction(const Belot::Engine::Game::PlayCardAction& action) override;
@@ -74,6 +81,8 @@ public:
 private:
     const Belot::Engine::Game::RoundState* state = nullptr;
     std::vector<RoundRecord> rounds;
+    // The resumed round's record waits for the bidding that the saved state had not finished.
+    bool resumedRoundOpen = false;
     // The round's live lists of played cards and declarations, as the play context showed them.
     const std::vector<Belot::Engine::Game::PlayCardAction>* liveActions = nullptr;
     const std::vector<Belot::Engine::Game::Announce>* liveAnnounces = nullptr;

@@ -1,5 +1,6 @@
 #include "SeatFactory.h"
 
+#include "ai/bot/BeloteBot.h"
 #include "engine/players/DummyPlayer.h"
 #include "engine/players/RandomPlayer.h"
 
@@ -17,9 +18,25 @@ namespace
 using Maker = std::unique_ptr<Belot::Engine::Players::IPlayer> (*)();
 
 // Adding a kind of player is one line here.
-const std::array<std::pair<std::string_view, Maker>, 2> kinds{{
-    {"dummy", [] { return std::unique_ptr<Belot::Engine::Players::IPlayer>(std::make_unique<Belot::Engine::Players::DummyPlayer>()); }},
-    {"random", [] { return std::unique_ptr<Belot::Engine::Players::IPlayer>(std::make_unique<Belot::Engine::Players::RandomPlayer>()); }},
+const std::array<std::pair<std::string_view, Maker>, 3> kinds{{
+    {"bot",
+     []
+     {
+         return std::unique_ptr<Belot::Engine::Players::IPlayer>(
+             std::make_unique<Belot::AI::Bot::BeloteBot>());
+     }},
+    {"dummy",
+     []
+     {
+         return std::unique_ptr<Belot::Engine::Players::IPlayer>(
+             std::make_unique<Belot::Engine::Players::DummyPlayer>());
+     }},
+    {"random",
+     []
+     {
+         return std::unique_ptr<Belot::Engine::Players::IPlayer>(
+             std::make_unique<Belot::Engine::Players::RandomPlayer>());
+     }},
 }};
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <utility>
@@ -34,14 +35,14 @@ struct PlayedGame
 };
 
 template <typename Seat>
-PlayedGame Play(std::array<Seat*, 4> seats, const SimulatorOptions& options, GameRecorder* recorder)
+PlayedGame Play(std::array<Seat*, 4> seats, const Game::RoundState& start, GameRecorder* recorder)
 {
     GameMechanics::BelotGame game(*seats[0], *seats[1], *seats[2], *seats[3]);
     if (recorder != nullptr)
     {
         recorder->Watch(game.GetRoundState());
+        recorder->StartResumedRound(start);
     }
-    const Game::RoundState start(options.FirstToPlay, 1, 0, 0, 0, options.Target, Game::GameState::Unknown);
     const auto started = std::chrono::steady_clock::now();
     const auto result = game.PlayGame(start);
     const auto finished = std::chrono::steady_clock::now();
@@ -50,7 +51,10 @@ PlayedGame Play(std::array<Seat*, 4> seats, const SimulatorOptions& options, Gam
 
 } // namespace
 
-Simulation::Simulation(SimulatorOptions simulatorOptions) : options(std::move(simulatorOptions)) {}
+Simulation::Simulation(SimulatorOptions simulatorOptions, std::optional<Game::RoundState> saved)
+    : options(std::move(simulatorOptions)), savedGame(std::move(saved))
+{
+}
 
 RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
 {
@@ -60,7 +64,10 @@ RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
     const std::uint64_t firstSeed = options.Seed.value_or(std::random_device()());
 
     RunTotals totals;
-    for (int index = 0; index < options.Games; ++index)
+    const Game::RoundState start = savedGame.value_or(
+        Game::RoundState(options.FirstToPlay, 1, 0, 0, 0, options.Target, Game::GameState::Unknown));
+    const int gameCount = savedGame.has_value() ? 1 : options.Games;
+    for (int index = 0; index < gameCount; ++index)
     {
         // Each game has a seed of its own, so that "--seed <its seed> --games 1" plays it again alone.
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(index);
@@ -78,22 +85,24 @@ RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
             std::array<std::unique_ptr<GameRecorder::RecordingSeat>, 4> seats;
             for (std::size_t seat = 0; seat < 4; ++seat)
             {
-                seats[seat] = std::make_unique<GameRecorder::RecordingSeat>(*players[seat], recorder, seat == 0);
+                seats[seat] =
+                    std::make_unique<GameRecorder::RecordingSeat>(*players[seat], recorder, seat == 0);
             }
-            played = Play<Players::IPlayer>({seats[0].get(), seats[1].get(), seats[2].get(), seats[3].get()}, options,
-                                            &recorder);
+            played = Play<Players::IPlayer>({seats[0].get(), seats[1].get(), seats[2].get(), seats[3].get()},
+                                            start, &recorder);
         }
         else
         {
-            played = Play<Players::IPlayer>({players[0].get(), players[1].get(), players[2].get(), players[3].get()},
-                                            options, nullptr);
+            played = Play<Players::IPlayer>(
+                {players[0].get(), players[1].get(), players[2].get(), players[3].get()}, start, nullptr);
         }
 
         const auto& result = played.Result;
         ++totals.Games;
-        (result.Winner() == Players::PlayerPosition::SouthNorthTeam ? totals.SouthNorthWins : totals.EastWestWins) += 1;
+        (result.Winner() == Players::PlayerPosition::SouthNorthTeam ? totals.SouthNorthWins
+                                                                    : totals.EastWestWins) += 1;
         totals.RoundsPlayed += result.RoundsPlayed;
-        totals.Deals += std::max(result.RoundsPlayed - 1, 0);
+        totals.Deals += std::max(result.RoundsPlayed - start.RoundNumber, 0);
         totals.Seconds += played.Seconds;
 
         if (options.Json)
@@ -101,7 +110,7 @@ RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
             nlohmann::ordered_json line;
             line["game"] = index;
             line["seed"] = seed;
-            line["target"] = options.Target;
+            line["target"] = start.MaxScore;
             line["declarations"] = options.Declarations;
             line["seats"] = options.Seats;
             line["winner"] = PlayerPositionExtensions::Name(result.Winner());
@@ -118,9 +127,9 @@ RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
         }
         else
         {
-            games << fmt::format("game {}: winner={} southNorthPoints={} eastWestPoints={} roundsPlayed={}\n", index,
-                                 PlayerPositionExtensions::Name(result.Winner()), result.SouthNorthPoints,
-                                 result.EastWestPoints, result.RoundsPlayed);
+            games << fmt::format("game {}: winner={} southNorthPoints={} eastWestPoints={} roundsPlayed={}\n",
+                                 index, PlayerPositionExtensions::Name(result.Winner()),
+                                 result.SouthNorthPoints, result.EastWestPoints, result.RoundsPlayed);
         }
     }
     games.flush();
@@ -132,11 +141,30 @@ RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
 std::string Simulation::SummaryLine(const RunTotals& totals)
 {
     const double seconds = std::max(totals.Seconds, 1e-9);
-    const double meanRounds = totals.Games > 0 ? static_cast<double>(totals.RoundsPlayed) / totals.Games : 0.0;
+    const double meanRounds =
+        totals.Games > 0 ? static_cast<double>(totals.RoundsPlayed) / totals.Games : 0.0;
     return fmt::format("summary: games={} southNorthWins={} eastWestWins={} meanRounds={:.2f} seconds={:.6f} "
-                       "gamesPerSecond={:.0f} dealsPerSecond={:.0f}",
+                       "gamesPerSecond={:.0f} dealsPerSecond={:.0f} southNorthWinRate={:.4f} ci95={:.4f}",
                        totals.Games, totals.SouthNorthWins, totals.EastWestWins, meanRounds, totals.Seconds,
-                       totals.Games / seconds, static_cast<double>(totals.Deals) / seconds);
+                       totals.Games / seconds, static_cast<double>(totals.Deals) / seconds,
+                       SouthNorthWinRate(totals), WinRateHalfWidth95(totals));
+}
+
+double Simulation::SouthNorthWinRate(const RunTotals& totals)
+{
+    return totals.Games > 0 ? static_cast<double>(totals.SouthNorthWins) / totals.Games : 0.0;
+}
+
+double Simulation::WinRateHalfWidth95(const RunTotals& totals)
+{
+    if (totals.Games <= 0)
+    {
+        return 0.0;
+    }
+    constexpr double z = 1.959963984540054;
+    const double n = totals.Games;
+    const double p = SouthNorthWinRate(totals);
+    return z / (1.0 + z * z / n) * std::sqrt(p * (1.0 - p) / n + z * z / (4.0 * n * n));
 }
 
 } // namespace BeloteSim

@@ -3,8 +3,10 @@
 #include "SimulatorOptions.h"
 
 #include "engine/game/GameResult.h"
+#include "engine/game/RoundState.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,22 +26,30 @@ struct RunTotals
     double Seconds = 0;
 };
 
-// Plays the games of a run with no think time and reports them.
+// Plays the games of a run with no think time and reports them: new games, or one saved game
+// played on from the state it was saved in.
 class Simulation
 {
 public:
-    explicit Simulation(SimulatorOptions options);
+    explicit Simulation(SimulatorOptions options,
+                        std::optional<Belot::Engine::Game::RoundState> savedGame = {});
 
     // Plays every game: one line per game to `games` (text or JSON), then the summary line to
     // `summary`. An engine error propagates as its exception.
     RunTotals Run(std::ostream& games, std::ostream& summary);
 
     // "summary: games=N southNorthWins=A eastWestWins=B meanRounds=R seconds=T gamesPerSecond=G
-    // dealsPerSecond=D".
+    // dealsPerSecond=D southNorthWinRate=P ci95=H".
     static std::string SummaryLine(const RunTotals& totals);
+
+    // The South–North share of the games won, and the half-width of its 95% confidence interval
+    // (Wilson's, which stays meaningful for a handful of games or a one-sided result).
+    static double SouthNorthWinRate(const RunTotals& totals);
+    static double WinRateHalfWidth95(const RunTotals& totals);
 
 private:
     SimulatorOptions options;
+    std::optional<Belot::Engine::Game::RoundState> savedGame;
 };
 
 } // namespace BeloteSim

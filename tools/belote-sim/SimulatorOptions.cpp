@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
+#include <utility>
 
 namespace BeloteSim
 {
@@ -13,8 +15,7 @@ using Belot::Engine::Players::PlayerPosition;
 namespace
 {
 
-template <typename Number>
-std::optional<Number> ReadNumber(std::string_view text)
+template <typename Number> std::optional<Number> ReadNumber(std::string_view text)
 {
     Number value{};
     const auto* end = text.data() + text.size();
@@ -47,6 +48,23 @@ std::optional<PlayerPosition> ReadSeat(std::string_view text)
     return std::nullopt;
 }
 
+// Two comma-separated whole numbers.
+std::optional<std::pair<int, int>> ReadPair(std::string_view text)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+    {
+        return std::nullopt;
+    }
+    const auto first = ReadNumber<int>(text.substr(0, comma));
+    const auto second = ReadNumber<int>(text.substr(comma + 1));
+    if (!first || !second)
+    {
+        return std::nullopt;
+    }
+    return std::make_pair(*first, *second);
+}
+
 std::optional<std::array<std::string, 4>> ReadSeats(std::string_view text)
 {
     std::array<std::string, 4> seats;
@@ -75,9 +93,11 @@ std::optional<std::array<std::string, 4>> ReadSeats(std::string_view text)
 
 } // namespace
 
-std::variant<SimulatorOptions, std::string> SimulatorOptionsParser::Parse(std::span<const std::string_view> arguments)
+std::variant<SimulatorOptions, std::string>
+SimulatorOptionsParser::Parse(std::span<const std::string_view> arguments)
 {
     SimulatorOptions options;
+    std::set<std::string> given;
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
         std::string_view name = arguments[index];
@@ -87,20 +107,22 @@ std::variant<SimulatorOptions, std::string> SimulatorOptionsParser::Parse(std::s
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        if (name == "--json" || name == "--help")
+        if (name == "--json" || name == "--help" || name == "--via-server")
         {
             if (inlineValue)
             {
                 return std::string(name) + " takes no value";
             }
-            (name == "--json" ? options.Json : options.Help) = true;
+            (name == "--json" ? options.Json : name == "--help" ? options.Help : options.ViaServer) = true;
             continue;
         }
         if (name != "--games" && name != "--seed" && name != "--target" && name != "--declarations" &&
-            name != "--first" && name != "--seats")
+            name != "--first" && name != "--seats" && name != "--vs" && name != "--think" &&
+            name != "--trace" && name != "--save-after" && name != "--resume")
         {
             return "unknown option " + std::string(arguments[index]);
         }
+        given.insert(std::string(name));
         if (!inlineValue && index + 1 >= arguments.size())
         {
             return std::string(name) + " needs a value";
@@ -143,7 +165,7 @@ std::variant<SimulatorOptions, std::string> SimulatorOptionsParser::Parse(std::s
             }
             options.FirstToPlay = *seat;
         }
-        else
+        else if (name == "--seats")
         {
             const auto seats = ReadSeats(value);
             if (!seats)
@@ -151,6 +173,95 @@ std::variant<SimulatorOptions, std::string> SimulatorOptionsParser::Parse(std::s
                 return wrong + " (four of " + SeatFactory::KnownKinds() + ", comma-separated)";
             }
             options.Seats = *seats;
+        }
+        else if (name == "--vs")
+        {
+            const auto comma = value.find(',');
+            const auto southNorth = value.substr(0, comma);
+            const auto eastWest =
+                comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+            if (comma == std::string_view::npos || !SeatFactory::IsKnown(southNorth) ||
+                !SeatFactory::IsKnown(eastWest))
+            {
+                return wrong + " (two of " + SeatFactory::KnownKinds() +
+                       ", comma-separated: South-North, East-West)";
+            }
+            options.Seats = {std::string(southNorth), std::string(eastWest), std::string(southNorth),
+                             std::string(eastWest)};
+        }
+        else if (name == "--think")
+        {
+            const auto bounds = ReadPair(value);
+            if (!bounds || bounds->first < 0 || bounds->second < bounds->first)
+            {
+                return wrong + " (MIN,MAX milliseconds with 0 <= MIN <= MAX)";
+            }
+            options.ThinkMin = bounds->first;
+            options.ThinkMax = bounds->second;
+        }
+        else if (name == "--save-after")
+        {
+            const auto cards = ReadNumber<int>(value);
+            if (!cards || *cards < 1)
+            {
+                return wrong + " (a whole number of cards from 1, then a file)";
+            }
+            if (index + 1 >= arguments.size() || arguments[index + 1].starts_with("--"))
+            {
+                return "--save-after needs a number of cards and a file";
+            }
+            options.SaveAfterCards = *cards;
+            options.SaveFile = std::string(arguments[++index]);
+        }
+        else if (value.empty())
+        {
+            return wrong + " (a file name)";
+        }
+        else
+        {
+            (name == "--trace" ? options.TraceFile : options.ResumeFile) = std::string(value);
+        }
+    }
+    return CheckCombination(options, given);
+}
+
+std::variant<SimulatorOptions, std::string>
+SimulatorOptionsParser::CheckCombination(const SimulatorOptions& options, const std::set<std::string>& given)
+{
+    if (options.ViaServer)
+    {
+        // The server seats its own players and always opens with South; its games are logged by --trace.
+        for (const char* name : {"--seats", "--vs", "--first", "--resume"})
+        {
+            if (given.contains(name))
+            {
+                return std::string(name) + " cannot be used with --via-server";
+            }
+        }
+        if (options.Json)
+        {
+            return "--json cannot be used with --via-server (use --trace)";
+        }
+    }
+    else
+    {
+        for (const char* name : {"--think", "--trace", "--save-after"})
+        {
+            if (given.contains(name))
+            {
+                return std::string(name) + " needs --via-server";
+            }
+        }
+    }
+    if (options.ResumeFile)
+    {
+        // The saved game names its target and its first seat, and is one game.
+        for (const char* name : {"--target", "--first", "--games"})
+        {
+            if (given.contains(name))
+            {
+                return std::string(name) + " cannot be used with --resume";
+            }
         }
     }
     return options;
@@ -160,7 +271,10 @@ std::string SimulatorOptionsParser::Usage()
 {
     return "usage: belote-sim [--games N] [--seed S] [--target T] [--declarations on|off] "
            "[--first south|east|north|west] [--seats S,E,N,W of " +
-           SeatFactory::KnownKinds() + "] [--json]";
+           SeatFactory::KnownKinds() +
+           "] [--vs SOUTHNORTH,EASTWEST] [--json] [--resume FILE] "
+           "| --via-server [--games N] [--seed S] [--target T] [--declarations on|off] [--think MIN,MAX] "
+           "[--trace FILE] [--save-after CARDS FILE]";
 }
 
 } // namespace BeloteSim

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,9 +24,22 @@ struct SimulatorOptions
     bool Declarations = true;
     Belot::Engine::Players::PlayerPosition FirstToPlay = Belot::Engine::Players::PlayerPosition::South;
     // The player kind of South, East, North and West.
-    std::array<std::string, 4> Seats{"random", "random", "random", "random"};
+    std::array<std::string, 4> Seats{"bot", "bot", "bot", "bot"};
     bool Json = false;
     bool Help = false;
+
+    // Games played through the local server, as the interface plays them, with a scripted South.
+    bool ViaServer = false;
+    // Think bounds of the server's game in milliseconds.
+    int ThinkMin = 0;
+    int ThinkMax = 0;
+    // Where the server's messages are written, one JSON line each.
+    std::optional<std::string> TraceFile;
+    // Stop once this many cards have been played and write the saved game to SaveFile.
+    std::optional<int> SaveAfterCards;
+    std::string SaveFile;
+    // A saved game to play to its end instead of new games.
+    std::optional<std::string> ResumeFile;
 };
 
 // Reads the command line (without the program name). Every option takes "--name value" or
@@ -37,6 +51,11 @@ public:
 
     // The one-line summary of the options.
     static std::string Usage();
+
+private:
+    // Options that only make sense together, or not at all together.
+    static std::variant<SimulatorOptions, std::string> CheckCombination(const SimulatorOptions& options,
+                                                                        const std::set<std::string>& given);
 };
 
 } // namespace BeloteSim
