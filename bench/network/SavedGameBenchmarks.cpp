@@ -35,10 +35,7 @@ public:
     std::map<int, Game::RoundState>* states = nullptr;
 
 private:
-    void Record(int played)
-    {
-        states->try_emplace(played, game->GetRoundState());
-    }
+    void Record(int played) { states->try_emplace(played, game->GetRoundState()); }
 };
 
 // The states of the first round of a seeded game: during the bidding, after the contract and

@@ -65,10 +65,11 @@ std::string BackgroundTime::ToJson(TimePoint moment, std::chrono::minutes utcOff
     }
     const auto offsetMinutes = utcOffset.count();
     const auto absoluteOffset = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-    return fmt::format("\"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}{:02}:{:02}\"", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count(), fraction, offsetMinutes < 0 ? '-' : '+',
-                       absoluteOffset / 60, absoluteOffset % 60);
+    return fmt::format("\"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}{:02}:{:02}\"",
+                       static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), time.hours().count(), time.minutes().count(),
+                       time.seconds().count(), fraction, offsetMinutes < 0 ? '-' : '+', absoluteOffset / 60,
+                       absoluteOffset % 60);
 }
 
 std::string BackgroundTime::ToJson(TimePoint moment)
@@ -153,7 +154,8 @@ std::optional<BackgroundTime::TimePoint> BackgroundTime::Parse(std::string_view 
         }
     }
 
-    const auto civil = sys_days{date} + hours{*hourValue} + minutes{*minuteValue} + seconds{*secondValue} + Ticks{ticks};
+    const auto civil =
+        sys_days{date} + hours{*hourValue} + minutes{*minuteValue} + seconds{*secondValue} + Ticks{ticks};
     std::optional<minutes> offset;
     if (Expect(text, position, 'Z'))
     {

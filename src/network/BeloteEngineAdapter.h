@@ -20,13 +20,22 @@ public:
         return _engine.InCardDistribution;
     }
     EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& InGetBid() override { return _engine.InGetBid; }
-    EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& OnBidAction() override { return _engine.OnBidAction; }
+    EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& OnBidAction() override
+    {
+        return _engine.OnBidAction;
+    }
     EngineEvent<Belot::Engine::Players::PlayerGetAnnouncesContext>& InGetAnnounces() override
     {
         return _engine.InGetAnnounces;
     }
-    EngineEvent<Belot::Engine::Players::PlayerPlayCardContext>& InPlayCard() override { return _engine.InPlayCard; }
-    EngineEvent<Belot::Engine::Game::PlayCardAction>& OnPlayCardAction() override { return _engine.OnPlayCardAction; }
+    EngineEvent<Belot::Engine::Players::PlayerPlayCardContext>& InPlayCard() override
+    {
+        return _engine.InPlayCard;
+    }
+    EngineEvent<Belot::Engine::Game::PlayCardAction>& OnPlayCardAction() override
+    {
+        return _engine.OnPlayCardAction;
+    }
     EngineEvent<Belot::Engine::Game::TrickResult>& OnTrickEnd() override { return _engine.OnTrickEnd; }
     EngineEvent<Belot::Engine::Game::RoundResult>& OnRoundEnd() override { return _engine.OnRoundEnd; }
     EngineEvent<Belot::Engine::Game::GameResult>& OnGameEnd() override { return _engine.OnGameEnd; }

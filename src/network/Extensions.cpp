@@ -12,7 +12,8 @@ Views::Gameplay::Data::Card Extensions::ToInterfaceCard(const Belot::Engine::Car
     return Views::Gameplay::Data::Card(ToInt(card.Suit), ToInt(card.Type));
 }
 
-std::vector<Views::Gameplay::Data::Card> Extensions::ToInterfaceCards(const Belot::Engine::Cards::CardCollection& cards)
+std::vector<Views::Gameplay::Data::Card>
+Extensions::ToInterfaceCards(const Belot::Engine::Cards::CardCollection& cards)
 {
     std::vector<Views::Gameplay::Data::Card> result;
     result.reserve(static_cast<std::size_t>(cards.Count()));
@@ -31,7 +32,8 @@ const Belot::Engine::Cards::Card* Extensions::ToEngineCard(const Views::Gameplay
 std::vector<int> Extensions::ToAvailableBids(BidType availableBids)
 {
     std::vector<int> result;
-    for (const auto bid : {BidType::Pass, BidType::Clubs, BidType::Diamonds, BidType::Hearts, BidType::Spades})
+    for (const auto bid :
+         {BidType::Pass, BidType::Clubs, BidType::Diamonds, BidType::Hearts, BidType::Spades})
     {
         if (Belot::Engine::Game::BidTypeExtensions::HasFlag(availableBids, bid))
         {

@@ -25,9 +25,18 @@ public:
     static int ToInt(Belot::Engine::Cards::CardType type) { return static_cast<int>(type); }
 
     // Numbers to engine enumerations; from an int only its low byte counts.
-    static Belot::Engine::Game::BidType ToBidType(std::uint8_t value) { return static_cast<Belot::Engine::Game::BidType>(value); }
-    static Belot::Engine::Cards::CardSuit ToCardSuit(std::uint8_t value) { return static_cast<Belot::Engine::Cards::CardSuit>(value); }
-    static Belot::Engine::Cards::CardType ToCardType(std::uint8_t value) { return static_cast<Belot::Engine::Cards::CardType>(value); }
+    static Belot::Engine::Game::BidType ToBidType(std::uint8_t value)
+    {
+        return static_cast<Belot::Engine::Game::BidType>(value);
+    }
+    static Belot::Engine::Cards::CardSuit ToCardSuit(std::uint8_t value)
+    {
+        return static_cast<Belot::Engine::Cards::CardSuit>(value);
+    }
+    static Belot::Engine::Cards::CardType ToCardType(std::uint8_t value)
+    {
+        return static_cast<Belot::Engine::Cards::CardType>(value);
+    }
     static Belot::Engine::Game::BidType ToBidType(int value) { return ToBidType(LowByte(value)); }
     static Belot::Engine::Cards::CardSuit ToCardSuit(int value) { return ToCardSuit(LowByte(value)); }
     static Belot::Engine::Cards::CardType ToCardType(int value) { return ToCardType(LowByte(value)); }
@@ -35,7 +44,8 @@ public:
     // Cards handed to the interface are new interface cards of the same suit and rank; a set keeps
     // the engine's card order.
     static Views::Gameplay::Data::Card ToInterfaceCard(const Belot::Engine::Cards::Card& card);
-    static std::vector<Views::Gameplay::Data::Card> ToInterfaceCards(const Belot::Engine::Cards::CardCollection& cards);
+    static std::vector<Views::Gameplay::Data::Card>
+    ToInterfaceCards(const Belot::Engine::Cards::CardCollection& cards);
 
     // The engine's own card of an interface card's suit and rank, never a copy. A suit or rank
     // outside the deck throws std::invalid_argument.
@@ -47,7 +57,10 @@ public:
     static std::vector<int> ToAvailableBids(Belot::Engine::Game::BidType availableBids);
 
 private:
-    static std::uint8_t LowByte(int value) { return static_cast<std::uint8_t>(static_cast<unsigned>(value) & 0xFFu); }
+    static std::uint8_t LowByte(int value)
+    {
+        return static_cast<std::uint8_t>(static_cast<unsigned>(value) & 0xFFu);
+    }
 };
 
 } // namespace Network

@@ -24,8 +24,7 @@ namespace Network
 class IGameEngine
 {
 public:
-    template <typename Argument>
-    using EngineEvent = Common::Event<const void*, const Argument&>;
+    template <typename Argument> using EngineEvent = Common::Event<const void*, const Argument&>;
 
     virtual ~IGameEngine() = default;
 

@@ -15,8 +15,8 @@ LocalNetworkService::LocalNetworkService(Platform::IPreferences& preferences, Pl
     {
         stream = std::make_unique<Common::ReactiveProperty<Body>>();
     }
-    _websocketSubscription =
-        _websocket.OnEvent.Subscribe([this](WebsocketEvents kind, const Body& body) { OnMessage(kind, body); });
+    _websocketSubscription = _websocket.OnEvent.Subscribe([this](WebsocketEvents kind, const Body& body)
+                                                          { OnMessage(kind, body); });
     _websocket.Initialize();
 }
 
@@ -43,7 +43,8 @@ void LocalNetworkService::OnMessage(WebsocketEvents eventType, const Body& body)
     }
 }
 
-Common::ReactiveProperty<INetworkService::Body>& LocalNetworkService::StreamOf(WebsocketEvents eventType) const
+Common::ReactiveProperty<INetworkService::Body>&
+LocalNetworkService::StreamOf(WebsocketEvents eventType) const
 {
     const auto index = static_cast<int>(eventType);
     if (index < 0 || index >= Data::WebsocketEventsCount)

@@ -32,8 +32,7 @@ using Json = MessageJson::Json;
 namespace
 {
 
-template <typename TBody, typename TBase>
-const TBody& As(const TBase& body)
+template <typename TBody, typename TBase> const TBody& As(const TBase& body)
 {
     const auto* cast = dynamic_cast<const TBody*>(&body);
     if (cast == nullptr)

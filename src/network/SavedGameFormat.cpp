@@ -99,7 +99,8 @@ int ReadInt(const ReadJson& value, const std::string& path)
     else if (value.is_number_integer())
     {
         const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
+        if (number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max())
         {
             return static_cast<int>(number);
         }
@@ -152,7 +153,8 @@ PlayerPosition ReadSeat(const ReadJson& object, const std::string& path, const c
 BidType ReadBidType(const ReadJson& object, const std::string& path, const char* key)
 {
     const int value = ReadInt(Required(object, path, key), Member(path, key));
-    for (const auto bid : {BidType::Pass, BidType::Clubs, BidType::Diamonds, BidType::Hearts, BidType::Spades})
+    for (const auto bid :
+         {BidType::Pass, BidType::Clubs, BidType::Diamonds, BidType::Hearts, BidType::Spades})
     {
         if (value == static_cast<int>(bid))
         {
@@ -317,8 +319,8 @@ void CheckHands(const RoundState& state, std::array<CardCollection, 4>& hands)
         if (stored.size() != size)
         {
             Fail(fmt::format("the hands hold {}, {}, {} and {} cards; they are dealt alike.",
-                             state.PlayerCards[0].size(), state.PlayerCards[1].size(), state.PlayerCards[2].size(),
-                             state.PlayerCards[3].size()));
+                             state.PlayerCards[0].size(), state.PlayerCards[1].size(),
+                             state.PlayerCards[2].size(), state.PlayerCards[3].size()));
         }
         for (const Card* card : stored)
         {
@@ -361,7 +363,8 @@ void CheckHands(const RoundState& state, std::array<CardCollection, 4>& hands)
     const int dealt = static_cast<int>(size) * HandsCount;
     if (deck.currentCardIndex != dealt)
     {
-        Fail(fmt::format("the deck's cursor is at {} but the hands hold {} cards.", deck.currentCardIndex, dealt));
+        Fail(fmt::format("the deck's cursor is at {} but the hands hold {} cards.", deck.currentCardIndex,
+                         dealt));
     }
     for (int position = 0; position < dealt; ++position)
     {
@@ -390,8 +393,8 @@ void CheckBidding(const RoundState& state, const std::array<CardCollection, 4>& 
         const Card* next = state.Deck->listOfCards[static_cast<std::size_t>(TurnedUpCardPosition)];
         if (state.BidCard != nullptr && state.BidCard != next)
         {
-            Fail(fmt::format("the turned-up card {} is not the deck's next card {}.", state.BidCard->ToString(),
-                             next->ToString()));
+            Fail(fmt::format("the turned-up card {} is not the deck's next card {}.",
+                             state.BidCard->ToString(), next->ToString()));
         }
     }
 
@@ -419,10 +422,11 @@ void CheckBidding(const RoundState& state, const std::array<CardCollection, 4>& 
     }
     if (contract.BidCard != nullptr && contract.BidCard != state.BidCard)
     {
-        Fail(fmt::format("the contract's turned-up card {} is not the round's {}.", contract.BidCard->ToString(),
-                         state.BidCard->ToString()));
+        Fail(fmt::format("the contract's turned-up card {} is not the round's {}.",
+                         contract.BidCard->ToString(), state.BidCard->ToString()));
     }
-    if (!hands[static_cast<std::size_t>(PlayerPositionExtensions::Index(contract.Player))].Contains(state.BidCard))
+    if (!hands[static_cast<std::size_t>(PlayerPositionExtensions::Index(contract.Player))].Contains(
+            state.BidCard))
     {
         Fail(fmt::format("the taker {} does not hold the turned-up card {}.",
                          PlayerPositionExtensions::Name(contract.Player), state.BidCard->ToString()));
@@ -452,8 +456,8 @@ void CheckPlayedCards(const RoundState& state, std::array<CardCollection, 4> han
         const int trickNumber = static_cast<int>(index) / HandsCount + 1;
         if (stored.Player != turn || stored.TrickNumber != trickNumber)
         {
-            Fail(fmt::format("played card {} is given to {} in trick {}, but it was {}'s turn in trick {}.", index,
-                             PlayerPositionExtensions::Name(stored.Player), stored.TrickNumber,
+            Fail(fmt::format("played card {} is given to {} in trick {}, but it was {}'s turn in trick {}.",
+                             index, PlayerPositionExtensions::Name(stored.Player), stored.TrickNumber,
                              PlayerPositionExtensions::Name(turn), trickNumber));
         }
         auto& hand = hands[static_cast<std::size_t>(PlayerPositionExtensions::Index(turn))];
@@ -464,8 +468,8 @@ void CheckPlayedCards(const RoundState& state, std::array<CardCollection, 4> han
         }
         if (!validCards.GetValidCards(hand, trump, trick).Contains(stored.Card))
         {
-            Fail(fmt::format("played card {} ({}) was not a legal card for {}.", index, stored.Card->ToString(),
-                             PlayerPositionExtensions::Name(turn)));
+            Fail(fmt::format("played card {} ({}) was not a legal card for {}.", index,
+                             stored.Card->ToString(), PlayerPositionExtensions::Name(turn)));
         }
         hand.Remove(stored.Card);
         trick.push_back(stored);

@@ -108,7 +108,8 @@ void WebsocketImitator::Initialize()
 
     _lifecycleSubscriptions.clear();
     _lifecycleSubscriptions.push_back(_lifecycle.Quitting.Subscribe([this] { OnApplicationQuit(); }));
-    _lifecycleSubscriptions.push_back(_lifecycle.Paused.Subscribe([this](bool paused) { OnApplicationPause(paused); }));
+    _lifecycleSubscriptions.push_back(
+        _lifecycle.Paused.Subscribe([this](bool paused) { OnApplicationPause(paused); }));
 }
 
 void WebsocketImitator::Send(const SendBody& body)
@@ -197,7 +198,8 @@ bool WebsocketImitator::HasEngine() const
     return CurrentEngine() != nullptr;
 }
 
-void WebsocketImitator::StartEngine(int maxScore, std::optional<RoundState> roundState, bool isAnnounceEnabled)
+void WebsocketImitator::StartEngine(int maxScore, std::optional<RoundState> roundState,
+                                    bool isAnnounceEnabled)
 {
     // A game still running would play on with nobody listening and its human seat waiting forever.
     StopEngine();
@@ -221,9 +223,9 @@ void WebsocketImitator::StartEngine(int maxScore, std::optional<RoundState> roun
         _engineSubscriptions = std::move(subscriptions);
     }
 
-    RoundState state = roundState.has_value()
-                           ? std::move(*roundState)
-                           : RoundState(PlayerPosition::South, 1, 0, 0, 0, maxScore, Belot::Engine::Game::GameState::Unknown);
+    RoundState state = roundState.has_value() ? std::move(*roundState)
+                                              : RoundState(PlayerPosition::South, 1, 0, 0, 0, maxScore,
+                                                           Belot::Engine::Game::GameState::Unknown);
     // The game thread may take its first pause before the call returns, so the table's pace is
     // set on both sides of the start.
     SetThinkTime();

@@ -60,7 +60,10 @@ public:
         EngineFactory engineFactory;
         int thinkTimeMin = 900;
         int thinkTimeMax = 1000;
-        Clock clock = [] { return std::chrono::system_clock::now(); };
+        Clock clock = []
+        {
+            return std::chrono::system_clock::now();
+        };
         ErrorLog errorLog;
     };
 
@@ -102,7 +105,8 @@ private:
         bool open = true;
     };
 
-    void StartEngine(int maxScore, std::optional<Belot::Engine::Game::RoundState> roundState, bool isAnnounceEnabled);
+    void StartEngine(int maxScore, std::optional<Belot::Engine::Game::RoundState> roundState,
+                     bool isAnnounceEnabled);
     std::shared_ptr<IGameEngine> CurrentEngine() const;
     void ReleaseRetiredEngine();
     void SetThinkTime() const;

@@ -14,7 +14,10 @@ namespace
 constexpr std::size_t BotCount = 3;
 }
 
-RoomService::RoomService(Platform::IPreferences& preferences) : RoomService(preferences, std::random_device{}()) {}
+RoomService::RoomService(Platform::IPreferences& preferences)
+    : RoomService(preferences, std::random_device{}())
+{
+}
 
 RoomService::RoomService(Platform::IPreferences& preferences, std::uint32_t seed)
     : _preferences(preferences), _random(seed),

@@ -15,14 +15,16 @@ const BackgroundTime::TimePoint March5 = sys_days{year{2024} / 3 / 5} + hours{16
 
 BackgroundTime::TimePoint WithTicks(std::int64_t ticks)
 {
-    return March5 + duration_cast<system_clock::duration>(duration<std::int64_t, std::ratio<1, 10'000'000>>{ticks});
+    return March5 +
+           duration_cast<system_clock::duration>(duration<std::int64_t, std::ratio<1, 10'000'000>>{ticks});
 }
 
 } // namespace
 
 TEST(BackgroundTime, IsWrittenAsAQuotedLocalTimeWithItsOffset)
 {
-    EXPECT_EQ(BackgroundTime::ToJson(WithTicks(1234567), minutes{60}), "\"2024-03-05T17:04:09.1234567+01:00\"");
+    EXPECT_EQ(BackgroundTime::ToJson(WithTicks(1234567), minutes{60}),
+              "\"2024-03-05T17:04:09.1234567+01:00\"");
 }
 
 TEST(BackgroundTime, TrailingZerosOfTheFractionAreDropped)
@@ -84,9 +86,10 @@ TEST(BackgroundTime, OtherSpellingsOfTheSameMomentAreRead)
 
 TEST(BackgroundTime, TextThatIsNoTimeGivesNothing)
 {
-    for (const char* text : {"", "\"\"", "yesterday", "2024-13-05T17:04:09+01:00", "2024-02-30T17:04:09+01:00",
-                             "2024-03-05T24:00:00+01:00", "2024-03-05T17:04:09.+01:00", "2024-03-05T17:04:09+01:00x",
-                             "2024-03-05T17:04", "2024-03-05T17:04:09+25:00", "\"2024-03-05T17:04:09+01:00"})
+    for (const char* text :
+         {"", "\"\"", "yesterday", "2024-13-05T17:04:09+01:00", "2024-02-30T17:04:09+01:00",
+          "2024-03-05T24:00:00+01:00", "2024-03-05T17:04:09.+01:00", "2024-03-05T17:04:09+01:00x",
+          "2024-03-05T17:04", "2024-03-05T17:04:09+25:00", "\"2024-03-05T17:04:09+01:00"})
     {
         EXPECT_FALSE(BackgroundTime::Parse(text).has_value()) << text;
     }

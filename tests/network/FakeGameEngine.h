@@ -28,10 +28,16 @@ public:
         Belot::Engine::Players::PlayerPosition position = Belot::Engine::Players::PlayerPosition::Unknown;
     };
 
-    EngineEvent<Belot::Engine::Players::CardDistributionContext>& InCardDistribution() override { return cardDistribution; }
+    EngineEvent<Belot::Engine::Players::CardDistributionContext>& InCardDistribution() override
+    {
+        return cardDistribution;
+    }
     EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& InGetBid() override { return getBid; }
     EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& OnBidAction() override { return bidAction; }
-    EngineEvent<Belot::Engine::Players::PlayerGetAnnouncesContext>& InGetAnnounces() override { return getAnnounces; }
+    EngineEvent<Belot::Engine::Players::PlayerGetAnnouncesContext>& InGetAnnounces() override
+    {
+        return getAnnounces;
+    }
     EngineEvent<Belot::Engine::Players::PlayerPlayCardContext>& InPlayCard() override { return playCard; }
     EngineEvent<Belot::Engine::Game::PlayCardAction>& OnPlayCardAction() override { return playCardAction; }
     EngineEvent<Belot::Engine::Game::TrickResult>& OnTrickEnd() override { return trickEnd; }

@@ -41,7 +41,8 @@ protected:
         };
         options.thinkTimeMin = 0;
         options.thinkTimeMax = 0;
-        options.errorLog = [](const std::string&) {};
+        options.errorLog = [](const std::string&) {
+        };
         return std::make_unique<LocalNetworkService>(preferences, lifecycle, std::move(options));
     }
 
@@ -152,7 +153,8 @@ TEST_F(LocalNetworkServiceTest, GameEndFromTheGameThreadClearsEveryStreamAndStop
     service->OnMessage(WebsocketEvents::GetCards, std::make_shared<Network::Data::GetCardsBody>());
     Recorder gameEnd(*service, WebsocketEvents::GameEnd);
 
-    std::thread gameThread([&] { engine.gameEnd.Raise(&engine, Belot::Engine::Game::GameResult(5, 210, 130)); });
+    std::thread gameThread([&]
+                           { engine.gameEnd.Raise(&engine, Belot::Engine::Game::GameResult(5, 210, 130)); });
     const auto gameThreadId = gameThread.get_id();
     gameThread.join();
 

@@ -43,8 +43,7 @@ public:
         return kinds;
     }
 
-    template <typename TBody>
-    std::shared_ptr<const TBody> Last(Network::Data::WebsocketEvents kind) const
+    template <typename TBody> std::shared_ptr<const TBody> Last(Network::Data::WebsocketEvents kind) const
     {
         const auto entries = Entries();
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)

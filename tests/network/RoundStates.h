@@ -25,7 +25,8 @@ public:
 
     static RoundState BeforeDeal(int maxScore = 501)
     {
-        RoundState state(PlayerPosition::East, 3, 120, 94, 0, maxScore, Belot::Engine::Game::GameState::Unknown);
+        RoundState state(PlayerPosition::East, 3, 120, 94, 0, maxScore,
+                         Belot::Engine::Game::GameState::Unknown);
         return state;
     }
 
@@ -54,7 +55,8 @@ public:
     {
         RoundState state = MidBidding(seed);
         const auto trump = Belot::Engine::Cards::CardExtensions::ToBidType(state.BidCard->Suit);
-        state.Bids = {Belot::Engine::Game::Bid(PlayerPosition::East, Belot::Engine::Game::BidType::Pass, nullptr, false),
+        state.Bids = {Belot::Engine::Game::Bid(PlayerPosition::East, Belot::Engine::Game::BidType::Pass,
+                                               nullptr, false),
                       Belot::Engine::Game::Bid(PlayerPosition::North, trump, nullptr, false)};
         state.Contract = Belot::Engine::Game::Bid(PlayerPosition::North, trump, state.BidCard, true);
         for (int round = 0; round < 3; ++round)
@@ -62,7 +64,8 @@ public:
             auto receiver = PlayerPosition::North;
             for (int card = 0; card < 4; ++card)
             {
-                const auto seat = static_cast<std::size_t>(Belot::Engine::Players::PlayerPositionExtensions::Index(receiver));
+                const auto seat = static_cast<std::size_t>(
+                    Belot::Engine::Players::PlayerPositionExtensions::Index(receiver));
                 state.PlayerCards[seat].push_back(state.Deck->GetNextCard());
                 receiver = Belot::Engine::Players::PlayerPositionExtensions::Next(receiver);
             }
@@ -88,7 +91,8 @@ public:
         auto turn = state.FirstInRound;
         for (int index = 0; index < count; ++index)
         {
-            auto& hand = hands[static_cast<std::size_t>(Belot::Engine::Players::PlayerPositionExtensions::Index(turn))];
+            auto& hand = hands[static_cast<std::size_t>(
+                Belot::Engine::Players::PlayerPositionExtensions::Index(turn))];
             const auto* card = validCards.GetValidCards(hand, state.Contract->Type, trick).FirstOrDefault();
             Belot::Engine::Game::PlayCardAction action(card, false);
             action.Player = turn;
@@ -112,7 +116,8 @@ private:
         for (auto& hand : state.PlayerCards)
         {
             std::sort(hand.begin(), hand.end(),
-                      [](const auto* left, const auto* right) { return left->GetHashCode() < right->GetHashCode(); });
+                      [](const auto* left, const auto* right)
+                      { return left->GetHashCode() < right->GetHashCode(); });
         }
     }
 };

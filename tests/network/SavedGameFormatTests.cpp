@@ -46,10 +46,11 @@ TEST(SavedGameFormat, AStateBeforeAnyDealIsWrittenInTheStoredLayout)
 {
     const RoundState state;
 
-    EXPECT_EQ(SavedGameFormat::Write(state),
-              R"({"SouthNorthPoints":0,"EastWestPoints":0,"FirstInRound":1,"RoundNumber":1,"HangingPoints":0,)"
-              R"("MaxScore":1510,"Bids":[],"Contract":null,"BidCard":null,"Deck":null,"PlayerCards":[[],[],[],[]],)"
-              R"("PlayerPlayedCards":[],"State":0})");
+    EXPECT_EQ(
+        SavedGameFormat::Write(state),
+        R"({"SouthNorthPoints":0,"EastWestPoints":0,"FirstInRound":1,"RoundNumber":1,"HangingPoints":0,)"
+        R"("MaxScore":1510,"Bids":[],"Contract":null,"BidCard":null,"Deck":null,"PlayerCards":[[],[],[],[]],)"
+        R"("PlayerPlayedCards":[],"State":0})");
 }
 
 TEST(SavedGameFormat, RecordsAreWrittenWithTheirFieldNamesAndNumbers)
@@ -60,12 +61,14 @@ TEST(SavedGameFormat, RecordsAreWrittenWithTheirFieldNamesAndNumbers)
     action.Player = PlayerPosition::West;
     action.TrickNumber = 3;
 
-    EXPECT_EQ(SavedGameFormat::ToJson(queen).dump(), R"({"Suit":2,"Type":5,"TrumpOrder":103,"NoTrumpOrder":5})");
+    EXPECT_EQ(SavedGameFormat::ToJson(queen).dump(),
+              R"({"Suit":2,"Type":5,"TrumpOrder":103,"NoTrumpOrder":5})");
     EXPECT_EQ(SavedGameFormat::ToJson(Bid(PlayerPosition::East, BidType::Spades, nullptr, true)).dump(),
               R"({"Player":2,"Type":8,"BidCard":null,"TakeCard":true})");
-    EXPECT_EQ(SavedGameFormat::ToJson(action).dump(),
-              R"({"Card":{"Suit":2,"Type":5,"TrumpOrder":103,"NoTrumpOrder":5},"Belote":true,"ReBelote":false,)"
-              R"("Player":8,"TrickNumber":3})");
+    EXPECT_EQ(
+        SavedGameFormat::ToJson(action).dump(),
+        R"({"Card":{"Suit":2,"Type":5,"TrumpOrder":103,"NoTrumpOrder":5},"Belote":true,"ReBelote":false,)"
+        R"("Player":8,"TrickNumber":3})");
 }
 
 TEST(SavedGameFormat, ADeckIsItsCardsAndItsCursor)
@@ -119,8 +122,8 @@ TEST(SavedGameFormat, TextOfAnotherVersionIsReadWhateverTheKeyOrderAndWithADeckB
     std::string deck;
     for (int index = 0; index < 32; ++index)
     {
-        deck += (index > 0 ? ", " : "") + std::string(R"({"Type": )") + std::to_string(index % 8) + R"(, "Suit": )" +
-                std::to_string(index / 8) + R"(, "TrumpOrder": 0, "NoTrumpOrder": 0})";
+        deck += (index > 0 ? ", " : "") + std::string(R"({"Type": )") + std::to_string(index % 8) +
+                R"(, "Suit": )" + std::to_string(index / 8) + R"(, "TrumpOrder": 0, "NoTrumpOrder": 0})";
     }
     const std::string text = R"({ "State": 0, "PlayerPlayedCards": null, "PlayerCards": [[], [], [], []],
         "Deck": { "currentCardIndex": 0, "listOfCards": [)" +
@@ -165,7 +168,10 @@ TEST(SavedGameFormat, TextThatIsNotASavedGameIsRefused)
 TEST(SavedGameFormat, ImpossibleStatesAreRefusedWithTheirReason)
 {
     using Json = nlohmann::json;
-    const auto card = [](int suit, int type) { return Json{{"Suit", suit}, {"Type", type}}; };
+    const auto card = [](int suit, int type)
+    {
+        return Json{{"Suit", suit}, {"Type", type}};
+    };
     const auto afterThirteen = Json::parse(SavedGameFormat::Write(RoundStates::AfterCards(13)));
     const auto midBidding = Json::parse(SavedGameFormat::Write(RoundStates::MidBidding()));
     const auto afterContract = Json::parse(SavedGameFormat::Write(RoundStates::AfterContract()));
@@ -178,23 +184,29 @@ TEST(SavedGameFormat, ImpossibleStatesAreRefusedWithTheirReason)
         std::function<void(Json&)> change;
         const char* reason;
     } cases[] = {
-        {"a missing key", afterThirteen, [](Json& j) { j.erase("PlayerCards"); }, "\"PlayerCards\" is missing"},
-        {"a number as text", afterThirteen, [](Json& j) { j["RoundNumber"] = "2"; }, "RoundNumber is not an integer"},
-        {"a real number", afterThirteen, [](Json& j) { j["MaxScore"] = 1001.5; }, "MaxScore is not an integer"},
+        {"a missing key", afterThirteen, [](Json& j) { j.erase("PlayerCards"); },
+         "\"PlayerCards\" is missing"},
+        {"a number as text", afterThirteen, [](Json& j) { j["RoundNumber"] = "2"; },
+         "RoundNumber is not an integer"},
+        {"a real number", afterThirteen, [](Json& j) { j["MaxScore"] = 1001.5; },
+         "MaxScore is not an integer"},
         {"a number beyond 32 bits", afterThirteen, [](Json& j) { j["SouthNorthPoints"] = 4294967296LL; },
          "outside the 32-bit range"},
-        {"negative points", afterThirteen, [](Json& j) { j["EastWestPoints"] = -10; }, "EastWestPoints is -10"},
+        {"negative points", afterThirteen, [](Json& j) { j["EastWestPoints"] = -10; },
+         "EastWestPoints is -10"},
         {"an unknown seat", afterThirteen, [](Json& j) { j["FirstInRound"] = 3; }, "not a seat"},
         {"an unknown state", afterThirteen, [](Json& j) { j["State"] = 5; }, "State is 5"},
         {"an unknown suit", afterThirteen, [&](Json& j) { j["PlayerCards"][1][2] = card(4, 0); },
          "PlayerCards[1][2].Suit is 4"},
         {"an unknown rank", afterThirteen, [&](Json& j) { j["PlayerCards"][0][0] = card(0, 8); },
          "PlayerCards[0][0].Type is 8"},
-        {"a card that is not an object", afterThirteen, [](Json& j) { j["BidCard"] = 12; }, "BidCard is not an object"},
+        {"a card that is not an object", afterThirteen, [](Json& j) { j["BidCard"] = 12; },
+         "BidCard is not an object"},
         {"an unknown bid", afterThirteen, [](Json& j) { j["Contract"]["Type"] = 3; }, "not a bid"},
-        {"a bid of two suits", afterThirteen, [](Json& j) { j["Bids"][0]["Type"] = 12; }, "Bids[0].Type is 12"},
-        {"more than eight bids", afterThirteen, [](Json& j) { j["Bids"] = Json(std::vector<Json>(9, j["Bids"][0])); },
-         "at most 8"},
+        {"a bid of two suits", afterThirteen, [](Json& j) { j["Bids"][0]["Type"] = 12; },
+         "Bids[0].Type is 12"},
+        {"more than eight bids", afterThirteen,
+         [](Json& j) { j["Bids"] = Json(std::vector<Json>(9, j["Bids"][0])); }, "at most 8"},
         {"a card held twice", afterThirteen, [](Json& j) { j["PlayerCards"][2][3] = j["PlayerCards"][0][1]; },
          "held twice"},
         {"three hands", afterThirteen, [](Json& j) { j["PlayerCards"].erase(3); }, "3 hands instead of 4"},
@@ -214,25 +226,31 @@ TEST(SavedGameFormat, ImpossibleStatesAreRefusedWithTheirReason)
         {"more than 32 played cards", afterThirteen,
          [](Json& j) { j["PlayerPlayedCards"] = Json(std::vector<Json>(33, j["PlayerPlayedCards"][0])); },
          "33 cards"},
-        {"a deck of 31 cards", midBidding, [](Json& j) { j["Deck"]["listOfCards"].erase(31); }, "31 cards instead of 32"},
+        {"a deck of 31 cards", midBidding, [](Json& j) { j["Deck"]["listOfCards"].erase(31); },
+         "31 cards instead of 32"},
         {"a deck holding a card twice", midBidding,
          [](Json& j) { j["Deck"]["listOfCards"][30] = j["Deck"]["listOfCards"][31]; }, "twice"},
         {"a cursor past the deck", midBidding, [](Json& j) { j["Deck"]["currentCardIndex"] = 33; },
          "currentCardIndex is 33"},
         {"a cursor before the deck", midBidding, [](Json& j) { j["Deck"]["currentCardIndex"] = -1; },
          "currentCardIndex is -1"},
-        {"a cursor out of step with the hands", midBidding, [](Json& j) { j["Deck"]["currentCardIndex"] = 24; },
-         "cursor is at 24 but the hands hold 20"},
-        {"a completed deal with cards left to deal", afterContract, [](Json& j) { j["Deck"]["currentCardIndex"] = 20; },
-         "cursor is at 20"},
+        {"a cursor out of step with the hands", midBidding,
+         [](Json& j) { j["Deck"]["currentCardIndex"] = 24; }, "cursor is at 24 but the hands hold 20"},
+        {"a completed deal with cards left to deal", afterContract,
+         [](Json& j) { j["Deck"]["currentCardIndex"] = 20; }, "cursor is at 20"},
         {"hands that the deck did not deal", midBidding,
-         [](Json& j) { std::swap(j["Deck"]["listOfCards"][0], j["Deck"]["listOfCards"][1]); }, "whose hand does not hold it"},
-        {"dealt hands without a deck", midBidding, [](Json& j) { j["Deck"] = nullptr; }, "the deck is missing"},
+         [](Json& j) { std::swap(j["Deck"]["listOfCards"][0], j["Deck"]["listOfCards"][1]); },
+         "whose hand does not hold it"},
+        {"dealt hands without a deck", midBidding, [](Json& j) { j["Deck"] = nullptr; },
+         "the deck is missing"},
         {"a turned-up card that is not the deck's", midBidding,
          [](Json& j) { j["BidCard"] = j["Deck"]["listOfCards"][25]; }, "is not the deck's next card"},
         {"a turned-up card before the deal", beforeDeal, [&](Json& j) { j["BidCard"] = card(1, 1); },
          "before any card was dealt"},
-        {"a contract during the bidding", midBidding, [](Json& j) { j["Contract"] = Json{{"Player", 2}, {"Type", 1}, {"BidCard", nullptr}, {"TakeCard", true}}; },
+        {"a contract during the bidding", midBidding,
+         [](Json& j) {
+             j["Contract"] = Json{{"Player", 2}, {"Type", 1}, {"BidCard", nullptr}, {"TakeCard", true}};
+         },
          "hands were not completed"},
         {"completed hands without a contract", afterContract, [](Json& j) { j["Contract"] = nullptr; },
          "contract is missing"},
@@ -248,10 +266,10 @@ TEST(SavedGameFormat, ImpossibleStatesAreRefusedWithTheirReason)
              player = player == 1 ? 2 : 1;
          },
          "it was"},
-        {"a card in the wrong trick", afterThirteen, [](Json& j) { j["PlayerPlayedCards"][5]["TrickNumber"] = 3; },
-         "in trick 3"},
-        {"a trick number past the last trick", afterThirteen, [](Json& j) { j["PlayerPlayedCards"][5]["TrickNumber"] = 9; },
-         "TrickNumber is 9"},
+        {"a card in the wrong trick", afterThirteen,
+         [](Json& j) { j["PlayerPlayedCards"][5]["TrickNumber"] = 3; }, "in trick 3"},
+        {"a trick number past the last trick", afterThirteen,
+         [](Json& j) { j["PlayerPlayedCards"][5]["TrickNumber"] = 9; }, "TrickNumber is 9"},
         {"a card played twice", afterThirteen,
          [](Json& j) { j["PlayerPlayedCards"][8]["Card"] = j["PlayerPlayedCards"][4]["Card"]; }, "is not in"},
     };
@@ -276,8 +294,8 @@ TEST(SavedGameFormat, APlayedCardThatDidNotFollowTheRulesIsRefused)
         {
             const auto& action = state.PlayerPlayedCards[index];
             Belot::Engine::Cards::CardCollection hand;
-            const auto seat =
-                static_cast<std::size_t>(Belot::Engine::Players::PlayerPositionExtensions::Index(action.Player));
+            const auto seat = static_cast<std::size_t>(
+                Belot::Engine::Players::PlayerPositionExtensions::Index(action.Player));
             for (const auto* card : state.PlayerCards[seat])
             {
                 hand.Add(card);
@@ -286,8 +304,9 @@ TEST(SavedGameFormat, APlayedCardThatDidNotFollowTheRulesIsRefused)
             {
                 hand.Remove(state.PlayerPlayedCards[earlier].Card);
             }
-            const std::vector<PlayCardAction> trick(state.PlayerPlayedCards.begin() + static_cast<long>(index - index % 4),
-                                                    state.PlayerPlayedCards.begin() + static_cast<long>(index));
+            const std::vector<PlayCardAction> trick(
+                state.PlayerPlayedCards.begin() + static_cast<long>(index - index % 4),
+                state.PlayerPlayedCards.begin() + static_cast<long>(index));
             const auto legal = validCards.GetValidCards(hand, state.Contract->Type, trick);
             const auto illegal = Belot::Engine::Cards::CardCollection(hand.Mask() & ~legal.Mask());
             if (illegal.IsEmpty())

@@ -58,7 +58,10 @@ public:
         Network::WebsocketImitator::Options options;
         options.thinkTimeMin = 0;
         options.thinkTimeMax = 0;
-        options.engineFactory = [this] { return std::make_shared<GatedEngine>(*this); };
+        options.engineFactory = [this]
+        {
+            return std::make_shared<GatedEngine>(*this);
+        };
         options.errorLog = [this](const std::string& text)
         {
             std::lock_guard lock(mutex);
@@ -67,8 +70,9 @@ public:
         service = std::make_unique<Network::LocalNetworkService>(preferences, lifecycle, std::move(options));
         for (int kind = 0; kind < Network::Data::WebsocketEventsCount; ++kind)
         {
-            subscriptions.push_back(service->GetStream(static_cast<Kind>(kind))
-                                        .Subscribe([this, kind](const Body& body) { Receive(static_cast<Kind>(kind), body); }));
+            subscriptions.push_back(
+                service->GetStream(static_cast<Kind>(kind))
+                    .Subscribe([this, kind](const Body& body) { Receive(static_cast<Kind>(kind), body); }));
         }
         std::function<void()> start;
         {
@@ -105,7 +109,8 @@ public:
         while (true)
         {
             std::unique_lock lock(mutex);
-            if (!condition.wait_for(lock, std::chrono::seconds(60), [this] { return !queue.empty() || holding; }))
+            if (!condition.wait_for(lock, std::chrono::seconds(60),
+                                    [this] { return !queue.empty() || holding; }))
             {
                 return Outcome::TimedOut;
             }
@@ -158,14 +163,26 @@ private:
         {
             return engine.InCardDistribution();
         }
-        EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& InGetBid() override { return engine.InGetBid(); }
-        EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& OnBidAction() override { return engine.OnBidAction(); }
+        EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& InGetBid() override
+        {
+            return engine.InGetBid();
+        }
+        EngineEvent<Belot::Engine::Players::PlayerGetBidContext>& OnBidAction() override
+        {
+            return engine.OnBidAction();
+        }
         EngineEvent<Belot::Engine::Players::PlayerGetAnnouncesContext>& InGetAnnounces() override
         {
             return engine.InGetAnnounces();
         }
-        EngineEvent<Belot::Engine::Players::PlayerPlayCardContext>& InPlayCard() override { return engine.InPlayCard(); }
-        EngineEvent<Belot::Engine::Game::PlayCardAction>& OnPlayCardAction() override { return engine.OnPlayCardAction(); }
+        EngineEvent<Belot::Engine::Players::PlayerPlayCardContext>& InPlayCard() override
+        {
+            return engine.InPlayCard();
+        }
+        EngineEvent<Belot::Engine::Game::PlayCardAction>& OnPlayCardAction() override
+        {
+            return engine.OnPlayCardAction();
+        }
         EngineEvent<Belot::Engine::Game::TrickResult>& OnTrickEnd() override { return engine.OnTrickEnd(); }
         EngineEvent<Belot::Engine::Game::RoundResult>& OnRoundEnd() override { return engine.OnRoundEnd(); }
         EngineEvent<Belot::Engine::Game::GameResult>& OnGameEnd() override { return engine.OnGameEnd(); }
@@ -179,7 +196,10 @@ private:
                 engine.StartTask(std::move(state), isAnnounceEnabled);
                 return;
             }
-            game.pendingStart = [this, state, isAnnounceEnabled] { engine.StartTask(state, isAnnounceEnabled); };
+            game.pendingStart = [this, state, isAnnounceEnabled]
+            {
+                engine.StartTask(state, isAnnounceEnabled);
+            };
         }
         void SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,
                     Belot::Engine::Players::PlayerPosition position) override
@@ -277,7 +297,8 @@ private:
             {
                 return false;
             }
-            const Belot::Engine::Game::Bid contract(Belot::Engine::Players::PlayerPosition::Unknown, trump, nullptr, true);
+            const Belot::Engine::Game::Bid contract(Belot::Engine::Players::PlayerPosition::Unknown, trump,
+                                                    nullptr, true);
             context.CurrentContract = &contract;
             const auto* card = south.PlayCard(context).Card;
             Send(std::make_shared<PlayCardSendBody>(Network::Extensions::ToInterfaceCard(*card)));

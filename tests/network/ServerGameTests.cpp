@@ -37,7 +37,8 @@ namespace
 bool IsEngineMessage(WebsocketEvents kind)
 {
     return kind != WebsocketEvents::Reconnect && kind != WebsocketEvents::JoinRoom &&
-           kind != WebsocketEvents::LeaveAck && kind != WebsocketEvents::FindRoom && kind != WebsocketEvents::Leave;
+           kind != WebsocketEvents::LeaveAck && kind != WebsocketEvents::FindRoom &&
+           kind != WebsocketEvents::Leave;
 }
 
 std::string Describe(const ServerGame::TraceEntry& entry)
@@ -56,7 +57,9 @@ std::vector<std::string> OrderFaults(const std::vector<ServerGame::TraceEntry>& 
 {
     std::vector<std::string> faults;
     const auto fault = [&](std::size_t index, const std::string& what)
-    { faults.push_back("message " + std::to_string(index) + " " + Describe(trace[index]) + ": " + what); };
+    {
+        faults.push_back("message " + std::to_string(index) + " " + Describe(trace[index]) + ": " + what);
+    };
 
     bool joined = false;
     bool ended = false;
@@ -105,7 +108,8 @@ std::vector<std::string> OrderFaults(const std::vector<ServerGame::TraceEntry>& 
         {
             fault(index, "before JoinRoom");
         }
-        if ((awaitingTalk || awaitingPlay) && kind != WebsocketEvents::ValidBids && kind != WebsocketEvents::ValidCards)
+        if ((awaitingTalk || awaitingPlay) && kind != WebsocketEvents::ValidBids &&
+            kind != WebsocketEvents::ValidCards)
         {
             fault(index, "while the user's answer was awaited");
         }
@@ -165,7 +169,8 @@ std::vector<std::string> OrderFaults(const std::vector<ServerGame::TraceEntry>& 
                 fault(index, "a card question outside the tricks");
             }
             // On South's turn the legal cards are cards of South's hand; another seat's never are.
-            awaitingPlay = std::all_of(valid.cards.begin(), valid.cards.end(), [&](const InterfaceCard& card)
+            awaitingPlay = std::all_of(valid.cards.begin(), valid.cards.end(),
+                                       [&](const InterfaceCard& card)
                                        { return InterfaceCard::ExistInList(southHand, card); });
             break;
         }
@@ -213,9 +218,11 @@ std::vector<std::string> OrderFaults(const std::vector<ServerGame::TraceEntry>& 
             }
             if (previous == WebsocketEvents::TrickEnd)
             {
-                const auto& first = *Common::CheckedCast<Network::Data::TrickEndBody>(trace[index - 1].received);
+                const auto& first =
+                    *Common::CheckedCast<Network::Data::TrickEndBody>(trace[index - 1].received);
                 if (first.trickNumber != trick.trickNumber || first.playerPosition != trick.playerPosition ||
-                    first.southNorthPoints != trick.southNorthPoints || first.eastWestPoints != trick.eastWestPoints)
+                    first.southNorthPoints != trick.southNorthPoints ||
+                    first.eastWestPoints != trick.eastWestPoints)
                 {
                     fault(index, "a trick end unlike the one before");
                 }
@@ -230,10 +237,11 @@ std::vector<std::string> OrderFaults(const std::vector<ServerGame::TraceEntry>& 
             }
             if (previous == WebsocketEvents::RoundEnd)
             {
-                const auto& first = *Common::CheckedCast<Network::Data::RoundResultBody>(trace[index - 1].received);
+                const auto& first =
+                    *Common::CheckedCast<Network::Data::RoundResultBody>(trace[index - 1].received);
                 const auto& round = *Common::CheckedCast<Network::Data::RoundResultBody>(entry.received);
-                if (first.southNorthPoints != round.southNorthPoints || first.eastWestPoints != round.eastWestPoints ||
-                    !(first.contract == round.contract))
+                if (first.southNorthPoints != round.southNorthPoints ||
+                    first.eastWestPoints != round.eastWestPoints || !(first.contract == round.contract))
                 {
                     fault(index, "a round end unlike the one before");
                 }
@@ -338,7 +346,8 @@ TEST_F(ServerGameTest, AWholeGameThroughTheServiceFollowsTheMessageOrder)
 
         ASSERT_EQ(game.Run(), ServerGame::Outcome::GameEnded) << "seed " << seed;
         const auto trace = game.Trace();
-        EXPECT_THAT(OrderFaults(std::vector<ServerGame::TraceEntry>(trace.begin() + 1, trace.end())), IsEmpty())
+        EXPECT_THAT(OrderFaults(std::vector<ServerGame::TraceEntry>(trace.begin() + 1, trace.end())),
+                    IsEmpty())
             << "seed " << seed;
         EXPECT_EQ(trace[0].kind, WebsocketEvents::Reconnect);
         const auto gameEnd = Common::CheckedCast<Network::Data::GameEndBody>(trace.back().received);
@@ -359,7 +368,8 @@ TEST_F(ServerGameTest, TheOrderCheckFindsAMissingOrMisplacedMessage)
     const auto trace = game.Trace();
     const auto find = [&](WebsocketEvents kind)
     {
-        return std::find_if(trace.begin(), trace.end(), [kind](const auto& entry) { return entry.kind == kind; }) -
+        return std::find_if(trace.begin(), trace.end(),
+                            [kind](const auto& entry) { return entry.kind == kind; }) -
                trace.begin();
     };
 
@@ -367,7 +377,8 @@ TEST_F(ServerGameTest, TheOrderCheckFindsAMissingOrMisplacedMessage)
     withoutTrickEnd.erase(withoutTrickEnd.begin() + find(WebsocketEvents::TrickEnd));
     auto playedFirst = trace;
     const auto played = find(WebsocketEvents::Played);
-    std::swap(playedFirst[static_cast<std::size_t>(played)], playedFirst[static_cast<std::size_t>(played - 1)]);
+    std::swap(playedFirst[static_cast<std::size_t>(played)],
+              playedFirst[static_cast<std::size_t>(played - 1)]);
     auto withoutGameEnd = trace;
     withoutGameEnd.pop_back();
 
@@ -378,7 +389,8 @@ TEST_F(ServerGameTest, TheOrderCheckFindsAMissingOrMisplacedMessage)
 
 TEST_F(ServerGameTest, AGameSavedDuringTheBiddingResumesWithTheSameHandsAndTurnedUpCard)
 {
-    const auto saved = SaveAt([](WebsocketEvents kind, const ServerGame::Body&) { return kind == WebsocketEvents::ValidBids; });
+    const auto saved = SaveAt([](WebsocketEvents kind, const ServerGame::Body&)
+                              { return kind == WebsocketEvents::ValidBids; });
     const RoundState state = SavedGameFormat::Read(saved);
     ASSERT_EQ(state.PlayerCards[0].size(), 5u);
     ASSERT_NE(state.BidCard, nullptr);
@@ -386,12 +398,15 @@ TEST_F(ServerGameTest, AGameSavedDuringTheBiddingResumesWithTheSameHandsAndTurne
 
     const auto trace = Resume();
 
-    const auto reconnect = Common::CheckedCast<Network::Data::ReconnectBody>(Received(trace, WebsocketEvents::Reconnect).at(0).received);
+    const auto reconnect = Common::CheckedCast<Network::Data::ReconnectBody>(
+        Received(trace, WebsocketEvents::Reconnect).at(0).received);
     EXPECT_TRUE(reconnect->active);
     EXPECT_EQ(reconnect->maxScore, 201);
-    const auto firstDeal = Common::CheckedCast<Network::Data::GetCardsBody>(Received(trace, WebsocketEvents::GetCards).at(0).received);
+    const auto firstDeal = Common::CheckedCast<Network::Data::GetCardsBody>(
+        Received(trace, WebsocketEvents::GetCards).at(0).received);
     EXPECT_EQ(firstDeal->cards, InterfaceHand(state, 0));
-    const auto opened = Common::CheckedCast<Network::Data::GetOpenedCardBody>(Received(trace, WebsocketEvents::GetOpenedCard).at(0).received);
+    const auto opened = Common::CheckedCast<Network::Data::GetOpenedCardBody>(
+        Received(trace, WebsocketEvents::GetOpenedCard).at(0).received);
     EXPECT_EQ(opened->card, Network::Extensions::ToInterfaceCard(*state.BidCard));
 }
 
@@ -410,9 +425,11 @@ TEST_F(ServerGameTest, AGameSavedAfterTheContractResumesWithoutBidding)
 
     const auto trace = Resume();
 
-    const auto reconnect = Common::CheckedCast<Network::Data::ReconnectBody>(Received(trace, WebsocketEvents::Reconnect).at(0).received);
+    const auto reconnect = Common::CheckedCast<Network::Data::ReconnectBody>(
+        Received(trace, WebsocketEvents::Reconnect).at(0).received);
     EXPECT_EQ(reconnect->contract, state.Contract);
-    const auto firstDeal = Common::CheckedCast<Network::Data::GetCardsBody>(Received(trace, WebsocketEvents::GetCards).at(0).received);
+    const auto firstDeal = Common::CheckedCast<Network::Data::GetCardsBody>(
+        Received(trace, WebsocketEvents::GetCards).at(0).received);
     EXPECT_EQ(firstDeal->cards, InterfaceHand(state, 0));
     // Nothing of a bidding comes before the first card of the resumed round.
     for (const auto& entry : trace)
@@ -436,13 +453,15 @@ TEST_F(ServerGameTest, AGameSavedAfterThirteenCardsReplaysThemAndPlaysOn)
 
     const auto trace = Resume();
 
-    const auto firstDeal = Common::CheckedCast<Network::Data::GetCardsBody>(Received(trace, WebsocketEvents::GetCards).at(0).received);
+    const auto firstDeal = Common::CheckedCast<Network::Data::GetCardsBody>(
+        Received(trace, WebsocketEvents::GetCards).at(0).received);
     EXPECT_EQ(firstDeal->cards, InterfaceHand(state, 0));
     const auto playedCards = Received(trace, WebsocketEvents::Played);
     ASSERT_GE(playedCards.size(), 32u);
     for (std::size_t index = 0; index < 13; ++index)
     {
-        const auto& replayed = *Common::CheckedCast<Network::Data::PlayedCardBody>(playedCards[index].received);
+        const auto& replayed =
+            *Common::CheckedCast<Network::Data::PlayedCardBody>(playedCards[index].received);
         const auto& stored = state.PlayerPlayedCards[index];
         EXPECT_EQ(replayed.card, Network::Extensions::ToInterfaceCard(*stored.Card)) << index;
         EXPECT_EQ(replayed.playerPosition, stored.Player) << index;
@@ -452,7 +471,8 @@ TEST_F(ServerGameTest, AGameSavedAfterThirteenCardsReplaysThemAndPlaysOn)
     int questions = 0;
     for (const auto& entry : trace)
     {
-        if (!entry.sent && entry.kind == WebsocketEvents::Played && entry.received == playedCards[12].received)
+        if (!entry.sent && entry.kind == WebsocketEvents::Played &&
+            entry.received == playedCards[12].received)
         {
             break;
         }
@@ -465,7 +485,10 @@ TEST_F(ServerGameTest, QuittingDuringAGameKeepsItForTheNextStart)
 {
     {
         ServerGame game(preferences, lifecycle);
-        game.holdAt = [](WebsocketEvents kind, const ServerGame::Body&) { return kind == WebsocketEvents::ValidCards; };
+        game.holdAt = [](WebsocketEvents kind, const ServerGame::Body&)
+        {
+            return kind == WebsocketEvents::ValidCards;
+        };
         game.Send(std::make_shared<Network::Data::FindRoomBody>(201, false));
         ASSERT_EQ(game.Run(), ServerGame::Outcome::Held);
         game.Release();
@@ -485,7 +508,10 @@ TEST_F(ServerGameTest, QuittingDuringAGameKeepsItForTheNextStart)
 TEST_F(ServerGameTest, LeavingAGameStopsItAndClearsEveryStream)
 {
     ServerGame game(preferences, lifecycle);
-    game.holdAt = [](WebsocketEvents kind, const ServerGame::Body&) { return kind == WebsocketEvents::ValidCards; };
+    game.holdAt = [](WebsocketEvents kind, const ServerGame::Body&)
+    {
+        return kind == WebsocketEvents::ValidCards;
+    };
     game.Send(std::make_shared<Network::Data::FindRoomBody>(501, true));
     ASSERT_EQ(game.Run(), ServerGame::Outcome::Held);
     game.Release();

@@ -58,7 +58,10 @@ const auto March5 = std::chrono::sys_days{std::chrono::year{2024} / 3 / 5} + std
 class WebsocketImitatorTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { reloadSubscription = lifecycle.SceneReloadRequested.Subscribe([this] { ++reloads; }); }
+    void SetUp() override
+    {
+        reloadSubscription = lifecycle.SceneReloadRequested.Subscribe([this] { ++reloads; });
+    }
 
     WebsocketImitator::Options MakeOptions()
     {
@@ -71,8 +74,14 @@ protected:
         };
         options.thinkTimeMin = 0;
         options.thinkTimeMax = 0;
-        options.clock = [this] { return now; };
-        options.errorLog = [this](const std::string& text) { errors.push_back(text); };
+        options.clock = [this]
+        {
+            return now;
+        };
+        options.errorLog = [this](const std::string& text)
+        {
+            errors.push_back(text);
+        };
         return options;
     }
 
@@ -104,8 +113,7 @@ protected:
         return *engines.back();
     }
 
-    template <typename TBody>
-    std::shared_ptr<const TBody> Body(std::size_t index) const
+    template <typename TBody> std::shared_ptr<const TBody> Body(std::size_t index) const
     {
         return Common::CheckedCast<TBody>(log.Entries().at(index).body);
     }
@@ -157,7 +165,10 @@ TEST_F(WebsocketImitatorTest, ASavedGameIsAnnouncedThenRestartedThenJoined)
     const RoundState saved = RoundStates::AfterCards(13);
     preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(saved));
     std::vector<bool> engineAtMessage;
-    onMessage = [&](WebsocketEvents) { engineAtMessage.push_back(imitator->HasEngine()); };
+    onMessage = [&](WebsocketEvents)
+    {
+        engineAtMessage.push_back(imitator->HasEngine());
+    };
 
     Start();
 
@@ -183,7 +194,8 @@ TEST_F(WebsocketImitatorTest, AResumedGameTakesTheDeclarationsSettingWithOnAsDef
     } cases[] = {{std::nullopt, true}, {1, true}, {0, false}, {2, false}};
     for (const auto& test : cases)
     {
-        preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(RoundStates::MidBidding()));
+        preferences.SetString(WebsocketImitator::SessionProgressKey,
+                              SavedGameFormat::Write(RoundStates::MidBidding()));
         preferences.DeleteKey(WebsocketImitator::DeclarationsKey);
         if (test.stored)
         {
@@ -232,7 +244,8 @@ TEST_F(WebsocketImitatorTest, FindRoomIsAnsweredBeforeTheNewGameStarts)
     ASSERT_EQ(engines.size(), 1u);
     const auto& started = engines[0]->startedWith;
     ASSERT_TRUE(started.has_value());
-    EXPECT_EQ(*started, RoundState(PlayerPosition::South, 1, 0, 0, 0, 1001, Belot::Engine::Game::GameState::Unknown));
+    EXPECT_EQ(*started,
+              RoundState(PlayerPosition::South, 1, 0, 0, 0, 1001, Belot::Engine::Game::GameState::Unknown));
     EXPECT_FALSE(started->Deck.has_value());
     EXPECT_FALSE(engines[0]->startedWithAnnounces);
     EXPECT_TRUE(imitator->HasEngine());
@@ -300,7 +313,10 @@ TEST_F(WebsocketImitatorTest, LeaveStopsTheGameAndIsAnsweredAtOnceOnTheCallerThr
     Start();
     auto& engine = StartGame();
     std::vector<std::thread::id> threads;
-    onMessage = [&](WebsocketEvents) { threads.push_back(std::this_thread::get_id()); };
+    onMessage = [&](WebsocketEvents)
+    {
+        threads.push_back(std::this_thread::get_id());
+    };
 
     imitator->Send(std::make_shared<Network::Data::LeaveGameBody>());
 
@@ -332,10 +348,10 @@ TEST_F(WebsocketImitatorTest, AKindThatIsNotSentFailsNamingTheKind)
     {
         int kind;
         const char* name;
-    } cases[] = {{0, "Reconnect"},     {2, "JoinRoom"},    {3, "GetCards"},  {4, "GetOpenedCard"},
-                 {5, "GetAnnounces"},  {6, "ValidCards"},  {7, "ValidBids"}, {9, "Talked"},
-                 {11, "Played"},       {12, "TrickEnd"},   {13, "RoundEnd"}, {14, "GameEnd"},
-                 {16, "LeaveAck"},     {17, "17"},         {-1, "-1"}};
+    } cases[] = {{0, "Reconnect"},    {2, "JoinRoom"},   {3, "GetCards"},  {4, "GetOpenedCard"},
+                 {5, "GetAnnounces"}, {6, "ValidCards"}, {7, "ValidBids"}, {9, "Talked"},
+                 {11, "Played"},      {12, "TrickEnd"},  {13, "RoundEnd"}, {14, "GameEnd"},
+                 {16, "LeaveAck"},    {17, "17"},        {-1, "-1"}};
     for (const auto& test : cases)
     {
         auto body = std::make_shared<Network::Data::LeaveGameBody>();
@@ -347,7 +363,8 @@ TEST_F(WebsocketImitatorTest, AKindThatIsNotSentFailsNamingTheKind)
         }
         catch (const std::out_of_range& error)
         {
-            EXPECT_EQ(std::string(error.what()), std::string("event you are trying to send is not implemented ") + test.name);
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("event you are trying to send is not implemented ") + test.name);
         }
     }
     EXPECT_TRUE(log.Entries().empty());
@@ -376,8 +393,10 @@ TEST_F(WebsocketImitatorTest, EngineEventsBecomeMessagesThatCopyWhatTheyCarry)
     // A deal told for every seat: only South's hand is sent.
     auto southHand = Hand({0, 9, 18, 27, 31});
     const auto eastHand = Hand({1, 2, 3, 4, 5});
-    engine.cardDistribution.Raise(&engine, Players::CardDistributionContext(PlayerPosition::North, PlayerPosition::South, &southHand));
-    engine.cardDistribution.Raise(&engine, Players::CardDistributionContext(PlayerPosition::North, PlayerPosition::East, &eastHand));
+    engine.cardDistribution.Raise(
+        &engine, Players::CardDistributionContext(PlayerPosition::North, PlayerPosition::South, &southHand));
+    engine.cardDistribution.Raise(
+        &engine, Players::CardDistributionContext(PlayerPosition::North, PlayerPosition::East, &eastHand));
     southHand.Clear();
 
     // A bot's bid question, then the user's, then a recorded bid.
@@ -422,8 +441,9 @@ TEST_F(WebsocketImitatorTest, EngineEventsBecomeMessagesThatCopyWhatTheyCarry)
     engine.gameEnd.Raise(&engine, Game::GameResult(7, 980, 1003));
 
     ASSERT_THAT(log.Kinds(),
-                ElementsAre(WebsocketEvents::GetCards, WebsocketEvents::GetOpenedCard, WebsocketEvents::GetOpenedCard,
-                            WebsocketEvents::ValidBids, WebsocketEvents::Talked, WebsocketEvents::GetAnnounces,
+                ElementsAre(WebsocketEvents::GetCards, WebsocketEvents::GetOpenedCard,
+                            WebsocketEvents::GetOpenedCard, WebsocketEvents::ValidBids,
+                            WebsocketEvents::Talked, WebsocketEvents::GetAnnounces,
                             WebsocketEvents::ValidCards, WebsocketEvents::Played, WebsocketEvents::TrickEnd,
                             WebsocketEvents::RoundEnd, WebsocketEvents::GameEnd));
     const auto cards = Body<Network::Data::GetCardsBody>(0);
@@ -442,7 +462,8 @@ TEST_F(WebsocketImitatorTest, EngineEventsBecomeMessagesThatCopyWhatTheyCarry)
     EXPECT_EQ(shown->trick, 1);
     ASSERT_EQ(shown->announces.size(), 1u);
     EXPECT_EQ(shown->announces[0].Player, PlayerPosition::West);
-    EXPECT_THAT(Body<Network::Data::ValidCardsBody>(6)->cards, ElementsAre(InterfaceCard(2, 4), InterfaceCard(2, 5)));
+    EXPECT_THAT(Body<Network::Data::ValidCardsBody>(6)->cards,
+                ElementsAre(InterfaceCard(2, 4), InterfaceCard(2, 5)));
     const auto played = Body<Network::Data::PlayedCardBody>(7);
     EXPECT_EQ(played->card, InterfaceCard(2, 5));
     EXPECT_TRUE(played->belote);
@@ -497,8 +518,10 @@ TEST_F(WebsocketImitatorTest, APauseStoresTheTimeAndTheRunningGame)
 
     lifecycle.NotifyPaused(true);
 
-    EXPECT_EQ(preferences.GetString(WebsocketImitator::BackgroundTimeKey), Network::BackgroundTime::ToJson(now));
-    EXPECT_EQ(preferences.GetString(WebsocketImitator::SessionProgressKey), SavedGameFormat::Write(engine.roundState));
+    EXPECT_EQ(preferences.GetString(WebsocketImitator::BackgroundTimeKey),
+              Network::BackgroundTime::ToJson(now));
+    EXPECT_EQ(preferences.GetString(WebsocketImitator::SessionProgressKey),
+              SavedGameFormat::Write(engine.roundState));
     EXPECT_EQ(engine.stopCount, 0);
     EXPECT_TRUE(imitator->HasEngine());
 }
@@ -524,7 +547,8 @@ TEST_F(WebsocketImitatorTest, QuittingStoresTheRunningGameAndStopsIt)
     lifecycle.NotifyQuit();
 
     EXPECT_FALSE(preferences.HasKey(WebsocketImitator::BackgroundTimeKey));
-    EXPECT_EQ(preferences.GetString(WebsocketImitator::SessionProgressKey), SavedGameFormat::Write(engine.roundState));
+    EXPECT_EQ(preferences.GetString(WebsocketImitator::SessionProgressKey),
+              SavedGameFormat::Write(engine.roundState));
     EXPECT_EQ(engine.stopCount, 1);
     EXPECT_FALSE(imitator->HasEngine());
 }
@@ -550,10 +574,8 @@ TEST_F(WebsocketImitatorTest, ComingBackAfter20SecondsOrMoreReloadsTheScene)
         int reloads;
         const char* logged;
     } cases[] = {
-        {milliseconds{19900}, 0, "seconds 19.9"},
-        {milliseconds{20000}, 1, "seconds 20"},
-        {milliseconds{20001}, 1, "seconds 20.001"},
-        {hours{5}, 1, "seconds 18000"},
+        {milliseconds{19900}, 0, "seconds 19.9"},   {milliseconds{20000}, 1, "seconds 20"},
+        {milliseconds{20001}, 1, "seconds 20.001"}, {hours{5}, 1, "seconds 18000"},
         {milliseconds{0}, 0, "seconds 0"},
     };
     Start();
@@ -625,7 +647,9 @@ TEST_F(WebsocketImitatorTest, DestroyingTheImitatorWaitsForAMessageBeingHandledO
         finished = true;
     };
     std::thread gameThread(
-        [&] { engine.trickEnd.Raise(&engine, Belot::Engine::Game::TrickResult(PlayerPosition::East, 1, 0, 20)); });
+        [&] {
+            engine.trickEnd.Raise(&engine, Belot::Engine::Game::TrickResult(PlayerPosition::East, 1, 0, 20));
+        });
     entered.get_future().wait();
 
     imitator.reset();

@@ -105,13 +105,15 @@ TEST(RoomService, ANewTableOfTheSameGameShowsTheSameBots)
 
     RoomService resumed(preferences, 43);
 
-    EXPECT_EQ((std::vector<int>{resumed.GetBotNumber(2), resumed.GetBotNumber(2), resumed.GetBotNumber(2)}), first);
+    EXPECT_EQ((std::vector<int>{resumed.GetBotNumber(2), resumed.GetBotNumber(2), resumed.GetBotNumber(2)}),
+              first);
 }
 
 TEST(RoomService, ADamagedStoredValueCountsAsNoBotsAndIsReplaced)
 {
-    for (const char* stored : {R"({"botNumbers":[3,7]})", "not json", R"({"botNumbers":[3,3,4]})",
-                               R"({"botNumbers":[3,7,14]})", R"({"botNumbers":[3,"7",1]})", R"([3,7,11])", ""})
+    for (const char* stored :
+         {R"({"botNumbers":[3,7]})", "not json", R"({"botNumbers":[3,3,4]})", R"({"botNumbers":[3,7,14]})",
+          R"({"botNumbers":[3,"7",1]})", R"([3,7,11])", ""})
     {
         Platform::MemoryPreferences preferences;
         preferences.SetString(RoomService::BotNumbersKey, stored);

@@ -46,8 +46,7 @@ private:
 
 } // namespace Views::Gameplay::Data
 
-template <>
-struct std::hash<Views::Gameplay::Data::Card>
+template <> struct std::hash<Views::Gameplay::Data::Card>
 {
     std::size_t operator()(const Views::Gameplay::Data::Card& card) const noexcept
     {

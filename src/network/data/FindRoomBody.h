@@ -15,7 +15,8 @@ class FindRoomBody final : public BaseSocketSendBody
 public:
     FindRoomBody() : BaseSocketSendBody(WebsocketEvents::FindRoom) {}
     FindRoomBody(int targetScore, bool withDeclarations)
-        : BaseSocketSendBody(WebsocketEvents::FindRoom), maxScore(targetScore), isAnnounceEnabled(withDeclarations)
+        : BaseSocketSendBody(WebsocketEvents::FindRoom), maxScore(targetScore),
+          isAnnounceEnabled(withDeclarations)
     {
     }
 

@@ -15,7 +15,8 @@ class GetCardsBody final : public BaseSocketReceiveBody
 {
 public:
     std::vector<Views::Gameplay::Data::Card> cards;
-    Belot::Engine::Players::PlayerPosition firstPlayerToPlay = Belot::Engine::Players::PlayerPosition::Unknown;
+    Belot::Engine::Players::PlayerPosition firstPlayerToPlay =
+        Belot::Engine::Players::PlayerPosition::Unknown;
 };
 
 } // namespace Network::Data
