@@ -155,12 +155,15 @@ void SceneContextInstaller::BuildSceneViews()
 
 void SceneContextInstaller::StartScene()
 {
-    _notificationManager->Start();
     _soundView->Start();
+    // The reminders are written to their file once the first frame is on screen: the writes are
+    // flushed to the disk, which must not hold up the loading screen.
+    _platform.Loop.GetTimers().EndOfFrame(_lifetime, [this] { _notificationManager->Start(); });
 }
 
 void SceneContextInstaller::TearDown()
 {
+    _lifetime.End();
     // Views go first, while every service they hold still exists: each de-initialises itself.
     for (Platform::UI::Node* layer : {_popupsLayer, _panelsLayer, _screensLayer})
     {

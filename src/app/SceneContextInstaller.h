@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ScenePlatform.h"
+#include "platform/loop/Lifetime.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "views/framework/ViewContext.h"
 
@@ -46,9 +47,9 @@ class TableContextInstaller;
 
 // The composition of one scene, written by hand. It installs the services, then the managers,
 // then the views' templates with their controllers, builds the scene's own views (the popup layer
-// and the loading screen) and starts the scene: the reminders are scheduled again and the sound
-// view starts. Destroying it tears the scene down: views first (each de-initialises its
-// controller), then the managers and services; the server stops its engine on the way out.
+// and the loading screen) and starts the scene: the sound view starts, and once the first frame is
+// on screen the reminders are scheduled again. Destroying it tears the scene down: views first (each
+// de-initialises its controller), then the managers and services; the server stops its engine on the way out.
 //
 // Lifetimes:
 //  - one per scene, made here: the network service, PlayerService, EventSystemManager,
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<Views::PopupsManager> _popupsManager;
     std::unique_ptr<Views::PanelManager> _panelManager;
     Views::PopupsView* _popupsView = nullptr;
+    // What the scene itself waits for (the reminders after the first frame).
+    Platform::Lifetime _lifetime;
 };
 
 } // namespace App

@@ -95,10 +95,12 @@ TEST(Composition, ANewTableStartsWithAFreshRoomState)
 TEST(Composition, EachSceneStartReplacesTheRemindersByTwoNewOnes)
 {
     AppTest::AppHarness harness;
+    harness.Step(1.0 / 60.0);
     const auto firstStart = harness.notifications.Scheduled();
     ASSERT_EQ(firstStart.size(), 2u);
 
     harness.App().ReloadScene();
+    harness.Step(1.0 / 60.0);
 
     const auto secondStart = harness.notifications.Scheduled();
     ASSERT_EQ(secondStart.size(), 2u);
