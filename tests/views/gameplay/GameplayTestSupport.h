@@ -86,17 +86,32 @@ public:
 protected:
     Views::ViewTask show(Callback before, Callback after) override
     {
-        return Sequence().Do(std::move(before)).Do(std::move(after)).Start();
+        return Sequence().Do(Safe(std::move(before))).Do(Safe(std::move(after))).Start();
     }
     Views::ViewTask hide(Callback before, Callback after) override
     {
         Write("hide");
-        return Sequence().Do(std::move(before)).Wait(HideSeconds).Do(std::move(after)).Do([this] { Write("hidden"); }).Start();
+        return Sequence()
+            .Do(Safe(std::move(before)))
+            .Wait(HideSeconds)
+            .Do(Safe(std::move(after)))
+            .Do([this] { Write("hidden"); })
+            .Start();
     }
     void OnInitialize(const Views::IViewDataContainer*) override { Write("init"); }
     void OnDeInitialize() override { Write("deinit"); }
 
 private:
+    static Callback Safe(Callback callback)
+    {
+        return [callback = std::move(callback)]
+        {
+            if (callback)
+            {
+                callback();
+            }
+        };
+    }
     void Write(const std::string& what) { _log.push_back("TableView " + std::to_string(_number) + " " + what); }
 
     ViewTest::Log& _log;
