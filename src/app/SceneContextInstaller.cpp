@@ -1,7 +1,6 @@
 #include "app/SceneContextInstaller.h"
 
 #include "app/ArtLoader.h"
-#include "app/PlaceholderLoadingScreen.h"
 #include "app/PlaceholderTableView.h"
 #include "app/TableContextInstaller.h"
 #include "localization/LocalizationController.h"
@@ -22,6 +21,11 @@
 #include "views/framework/PopupsView.h"
 #include "views/framework/PopupsViewController.h"
 #include "views/framework/ScreenManager.h"
+#include "views/screens/LoadingScreen.h"
+#include "views/screens/LobbyScreen.h"
+#include "views/screens/NicknameScreen.h"
+#include "views/screens/TopPanel.h"
+#include "views/screens/UserInfoPanel.h"
 #include "views/sound/SoundView.h"
 
 #include "common/MainThreadDispatcher.h"
@@ -136,8 +140,51 @@ void SceneContextInstaller::InstallViewTemplates()
     // Every view is made here from its resource path, each with a new controller carrying its
     // services. Screens: "Screens/" + class name; popups: "Popups/" + class name.
     Views::ViewContext& context = *_viewContext;
+    // The loading screen is built before the rest of the art is drawn: it uses only its own.
     _templates.Register("Screens/LoadingScreen",
-                        [&context] { return std::make_unique<PlaceholderLoadingScreen>(context); });
+                        [this, &context]
+                        {
+                            return std::make_unique<Views::Screens::LoadingScreen>(
+                                context, std::make_unique<Views::Screens::LoadingScreenController>(
+                                             Views::Screens::LoadingScreenController::Dependencies{
+                                                 *_networkService, *_playerService, *_soundManager, *_screenManager,
+                                                 *_popupsManager, *_localization, _platform.Dispatcher,
+                                                 _platform.Loop.GetTimers()}));
+                        });
+    RegisterView("Screens/NicknameScreen",
+                 [this, &context]
+                 {
+                     return std::make_unique<Views::Screens::NicknameScreen>(
+                         context, std::make_unique<Views::Screens::NicknameScreenController>(
+                                      Views::Screens::NicknameScreenController::Dependencies{
+                                          *_soundManager, *_screenManager, *_popupsManager, *_playerService}));
+                 });
+    RegisterView("Screens/LobbyScreen",
+                 [this, &context]
+                 {
+                     using namespace Views::Screens;
+                     auto topPanel = std::make_unique<TopPanel>(
+                         context, std::make_unique<TopPanelController>(TopPanelController::Dependencies{
+                                      *_playerService, *_soundManager, *_panelManager, *_popupsManager}));
+                     return std::make_unique<LobbyScreen>(
+                         context,
+                         std::make_unique<LobbyScreenController>(
+                             LobbyScreenController::Dependencies{*_panelManager, *_popupsManager, *_soundManager}),
+                         std::move(topPanel),
+                         [this]
+                         {
+                             return std::make_unique<LobbyItemController>(LobbyItemController::Dependencies{
+                                 *_playerService, *_networkService, *_soundManager, *_screenManager});
+                         });
+                 });
+    RegisterView("Panels/UserInfoPanel",
+                 [this, &context]
+                 {
+                     return std::make_unique<Views::Screens::UserInfoPanel>(
+                         context, std::make_unique<Views::Screens::UserInfoPanelController>(
+                                      Views::Screens::UserInfoPanelController::Dependencies{
+                                          *_soundManager, *_screenManager, *_panelManager, *_playerService}));
+                 });
 
     // The gameplay table, with a sub-context of its own for each table.
     RegisterView("Views/TableView", [this, &context]

@@ -1,0 +1,104 @@
+#include "views/screens/LoadingScreenController.h"
+
+#include "common/MainThreadSubscription.h"
+#include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationLanguage.h"
+#include "network/INetworkService.h"
+#include "services/OBStatic.h"
+#include "services/PlayerService.h"
+#include "services/SoundManager.h"
+#include "views/framework/PopupsManager.h"
+#include "views/framework/ScreenManager.h"
+
+namespace Views::Screens
+{
+
+namespace
+{
+// The popup that asks whether to go on with a resumed game.
+constexpr const char* ContinueGamePopupName = "ContinueGamePopup";
+} // namespace
+
+LoadingScreenController::LoadingScreenController(const Dependencies& services)
+    : _networkService(services.NetworkService), _playerService(services.Player), _soundManager(services.Sound),
+      _screenManager(services.Screens), _popupsManager(services.Popups), _localizationController(services.Texts),
+      _dispatcher(services.Dispatcher), _timers(services.Timers)
+{
+}
+
+void LoadingScreenController::Initialize()
+{
+    if (_initialized)
+    {
+        return;
+    }
+    _initialized = true;
+    _soundManager.isSoundMuted = true;
+    _soundManager.isMusicMuted = true;
+    _disposables += Common::SubscribeOnMainThread<Network::Data::ReconnectBody>(
+        _networkService.GetStream(Network::Data::WebsocketEvents::Reconnect), _dispatcher,
+        [this](const std::shared_ptr<const Network::Data::ReconnectBody>& body) { Reconnect(body); });
+    // A stored language outside the four reads as the device's, so this always finds one.
+    const auto language = Localization::LocalizationLanguageFromNumber(_playerService.AppLanguage());
+    _localizationController.SetLocalizationLanguage(language.value_or(Localization::LocalizationLanguage::English));
+}
+
+void LoadingScreenController::DeInitialize(Ending ending)
+{
+    if (!_initialized)
+    {
+        return;
+    }
+    _initialized = false;
+    _disposables.Dispose();
+    _lifetime.End();
+    if (ending == Ending::WithTheScene)
+    {
+        return;
+    }
+    _soundManager.isSoundMuted = false;
+    _soundManager.isMusicMuted = false;
+    if (_soundManager.BgMusicVolume() > 0.0)
+    {
+        _soundManager.PlayMusic();
+    }
+    if (_loadingState == LoadingState::Gameplay)
+    {
+        _popupsManager.ShowPopup(ContinueGamePopupName, true, true);
+    }
+}
+
+void LoadingScreenController::Reconnect(const std::shared_ptr<const Network::Data::ReconnectBody>& body)
+{
+    // The server says it once per scene; a second word must not start a second transition.
+    if (_reconnectReceived)
+    {
+        return;
+    }
+    _reconnectReceived = true;
+    _timers.After(ReconnectDelay, _lifetime, [this, body] { Decide(*body); });
+}
+
+void LoadingScreenController::Decide(const Network::Data::ReconnectBody& body)
+{
+    if (body.active && body.southNorthPoints < body.maxScore && body.eastWestPoints < body.maxScore)
+    {
+        _loadingTime = ResumedGameLoadingTime;
+        _loadingState = LoadingState::Gameplay;
+        Services::OBStatic::SetMaxScore(body.maxScore, true);
+        _screenManager.LoadingToGameplayTransition();
+        Leaving.Raise();
+        return;
+    }
+    _loadingTime = LobbyLoadingTime;
+    if (!body.active && _playerService.Username().empty())
+    {
+        _playerService.SetUsername(FirstTimeNickname);
+        _playerService.SetAvatarIndex(FirstTimeAvatarIndex);
+    }
+    _loadingState = LoadingState::Lobby;
+    _screenManager.LoadingToLobbyTransition();
+    Leaving.Raise();
+}
+
+} // namespace Views::Screens

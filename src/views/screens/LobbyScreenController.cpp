@@ -1,0 +1,59 @@
+#include "views/screens/LobbyScreenController.h"
+
+#include "services/SoundManager.h"
+#include "views/framework/PanelManager.h"
+#include "views/framework/PopupsManager.h"
+
+namespace Views::Screens
+{
+
+namespace
+{
+// The popup that asks whether to quit the game.
+constexpr const char* ExitGamePopupName = "ExitGamePopup";
+} // namespace
+
+LobbyScreenController::LobbyScreenController(const Dependencies& services)
+    : _soundManager(services.Sound), _panelManager(services.Panels), _popupsManager(services.Popups)
+{
+}
+
+void LobbyScreenController::Initialize()
+{
+    if (_soundManager.BgMusicVolume() != 0.0)
+    {
+        _soundManager.PlayMusic();
+    }
+}
+
+void LobbyScreenController::BackKeyHandler()
+{
+    if (!_popupsManager.IsQueueEmpty())
+    {
+        return;
+    }
+    if (_panelManager.isUserInfoPanelShown())
+    {
+        _panelManager.HideUserInfoPanel();
+        return;
+    }
+    _popupsManager.ShowPopup(ExitGamePopupName, true, true);
+}
+
+void LobbyScreenController::FocusChangedHandler(bool hasFocus)
+{
+    if (_soundManager.BgMusicVolume() <= 0.0)
+    {
+        return;
+    }
+    if (hasFocus)
+    {
+        _soundManager.PlayMusic();
+    }
+    else
+    {
+        _soundManager.StopMusic();
+    }
+}
+
+} // namespace Views::Screens
