@@ -21,6 +21,8 @@
 #include "views/framework/PopupsView.h"
 #include "views/framework/PopupsViewController.h"
 #include "views/framework/ScreenManager.h"
+#include "views/gameplay/GameplayScreen.h"
+#include "views/gameplay/GameplayScreenController.h"
 #include "views/screens/LoadingScreen.h"
 #include "views/screens/LobbyScreen.h"
 #include "views/screens/NicknameScreen.h"
@@ -184,6 +186,15 @@ void SceneContextInstaller::InstallViewTemplates()
                          context, std::make_unique<Views::Screens::UserInfoPanelController>(
                                       Views::Screens::UserInfoPanelController::Dependencies{
                                           *_soundManager, *_screenManager, *_panelManager, *_playerService}));
+                 });
+
+    RegisterView("Screens/GameplayScreen",
+                 [this, &context]
+                 {
+                     return std::make_unique<Views::Gameplay::GameplayScreen>(
+                         context, std::make_unique<Views::Gameplay::GameplayScreenController>(
+                                      *_networkService, _platform.Dispatcher, *_panelManager, *_popupsManager,
+                                      *_soundManager));
                  });
 
     // The gameplay table, with a sub-context of its own for each table.
