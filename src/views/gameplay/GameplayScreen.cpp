@@ -187,13 +187,17 @@ void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
     _soundButton = AddSwitch(context, *_settingsPanel, "_soundButton", Localization::Keys::GameplaySettingsSound,
                              Art::IconKind::SoundOn, Art::IconKind::SoundOff, 172.0f + SwitchHeight + 24.0f);
 
-    const float bottom = 1080.0f - Margin;
+    // The rules under the switches; leaving, the one step that cannot be undone, apart at the bottom.
+    const float switchesEnd = 172.0f + 2.0f * SwitchHeight + 24.0f;
+    auto* rulesDivider = _settingsPanel->Add<Picture>();
+    rulesDivider->SetRect({Margin, switchesEnd + 32.0f, PanelInnerWidth, 2.0f});
+    rulesDivider->SetColor(PanelBorderColor);
     _helpButton = AddPanelButton(context, *_settingsPanel, "_helpButton", Art::ButtonStyle::Secondary,
                                  Art::IconKind::Rules, Localization::Keys::GameplaySettingsRules,
-                                 bottom - 2.0f * PanelButtonHeight - 24.0f);
+                                 switchesEnd + 66.0f);
     _leaveButton = AddPanelButton(context, *_settingsPanel, "_leaveButton", Art::ButtonStyle::Danger,
                                   Art::IconKind::Leave, Localization::Keys::GameplaySettingsLeave,
-                                  bottom - PanelButtonHeight);
+                                  1080.0f - Margin - PanelButtonHeight);
 }
 
 void GameplayScreen::BuildContainer(Platform::UI::Node& content)
