@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,15 @@ namespace GameplayApp
 
 using Network::Data::WebsocketEvents;
 using ScreenState = Views::ScreenManager::ScreenState;
+
+// The whole game in a quarter-size window: the canvas is the same, the software renderer has a
+// quarter of the pixels to fill. For tests that take no screenshot.
+inline App::AppOptions SmallWindow()
+{
+    App::AppOptions options = AppTest::HeadlessOptions();
+    options.Windowed = App::AppOptions::WindowSize{960, 540};
+    return options;
+}
 
 // A widget by path below a view, the first name found anywhere beneath it ("_lobbyItems[0]/_button").
 inline Platform::UI::Node& At(const Platform::UI::Node& from, const std::string& path)
@@ -115,6 +125,22 @@ inline void StartGameAtTable(AppTest::AppHarness& harness, int table = 0)
     ASSERT_TRUE(StepUntil(harness, [&] { return HasBody(scene, WebsocketEvents::ValidBids); }))
         << "the game was dealt and asks the user to bid";
     harness.Step(0.5);
+}
+
+// The game closed and started again over the same preferences, clock and language, as a restart
+// of the device's application would.
+inline void Restart(AppTest::AppHarness& harness, App::AppOptions options = SmallWindow())
+{
+    harness.app.reset();
+    App::ApplicationEnvironment environment;
+    environment.Clock = &harness.clock;
+    environment.Preferences = &harness.preferences;
+    environment.Notifications = &harness.notifications;
+    environment.SystemLocale = &harness.locale;
+    environment.HiddenWindow = true;
+    environment.AssetFolder = BELOTE_ASSET_DIR;
+    environment.ServerClock = [&harness] { return harness.serverNow; };
+    harness.app = std::make_unique<App::Application>(options, std::move(environment));
 }
 
 } // namespace GameplayApp

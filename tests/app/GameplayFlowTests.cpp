@@ -10,7 +10,7 @@ using namespace GameplayApp;
 TEST(GameplayFlow, ATableTapInTheLobbyOpensTheGameplayScreenWithATableAndDealsTheGame)
 {
     // Given the lobby after the first start
-    AppTest::AppHarness harness;
+    AppTest::AppHarness harness{SmallWindow()};
     harness.Step(6.4);
     App::SceneContextInstaller& scene = harness.Scene();
     ASSERT_EQ(scene.Screens().CurrentScreenState(), ScreenState::Lobby);
