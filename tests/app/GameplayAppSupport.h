@@ -139,7 +139,10 @@ inline void Restart(AppTest::AppHarness& harness, App::AppOptions options = Smal
     environment.SystemLocale = &harness.locale;
     environment.HiddenWindow = true;
     environment.AssetFolder = BELOTE_ASSET_DIR;
-    environment.ServerClock = [&harness] { return harness.serverNow; };
+    environment.ServerClock = [&harness]
+    {
+        return harness.serverNow;
+    };
     harness.app = std::make_unique<App::Application>(options, std::move(environment));
 }
 

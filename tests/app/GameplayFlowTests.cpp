@@ -22,7 +22,8 @@ TEST(GameplayFlow, ATableTapInTheLobbyOpensTheGameplayScreenWithATableAndDealsTh
     EXPECT_EQ(scene.Screens().CurrentScreenState(), ScreenState::Gameplay);
     EXPECT_TRUE(HasBody(scene, WebsocketEvents::JoinRoom));
     EXPECT_TRUE(LocalNetwork(scene).Websocket().HasEngine());
-    ASSERT_TRUE(StepUntil(harness, [&] { return GameplayScreenOf(scene) && GameplayScreenOf(scene)->TableView(); }));
+    ASSERT_TRUE(
+        StepUntil(harness, [&] { return GameplayScreenOf(scene) && GameplayScreenOf(scene)->TableView(); }));
     Views::Gameplay::GameplayScreen& screen = *GameplayScreenOf(scene);
     EXPECT_EQ(screen.TableView()->SiblingIndex(), Views::Gameplay::GameplayScreen::TableSiblingIndex);
     EXPECT_EQ(Services::OBStatic::GetMaxPoints(), 501);

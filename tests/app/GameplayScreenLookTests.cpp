@@ -14,9 +14,10 @@ namespace
 void ExpectMenuCaptionsFit(const AppTest::AppHarness& harness, const Views::Gameplay::GameplayScreen& screen)
 {
     Platform::Fonts* fonts = harness.App().Stage().GetFonts();
-    for (const char* path : {"_settingsPanel/_title", "_settingsPanel/_helpButton/_text",
-                             "_settingsPanel/_leaveButton/_text", "_settingsPanel/_musicButton/_button/_buttonText",
-                             "_settingsPanel/_soundButton/_button/_buttonText"})
+    for (const char* path :
+         {"_settingsPanel/_title", "_settingsPanel/_helpButton/_text", "_settingsPanel/_leaveButton/_text",
+          "_settingsPanel/_musicButton/_button/_buttonText",
+          "_settingsPanel/_soundButton/_button/_buttonText"})
     {
         auto& label = dynamic_cast<Platform::UI::Label&>(At(screen, path));
         EXPECT_FALSE(label.Text().empty()) << path;

@@ -50,8 +50,10 @@ Button* AddPanelButton(ViewContext& context, Platform::UI::Node& panel, const st
     auto* button = panel.Add<Button>(name);
     button->SetRect({Margin, top, PanelInnerWidth, PanelButtonHeight});
     button->SetSprite(SpriteOf(context, Art::Button(style, Art::ButtonLook::Normal)));
-    button->SetLook(ButtonState::Pressed, ButtonLook{SpriteOf(context, Art::Button(style, Art::ButtonLook::Pressed))});
-    button->SetLook(ButtonState::Disabled, ButtonLook{SpriteOf(context, Art::Button(style, Art::ButtonLook::Disabled))});
+    button->SetLook(ButtonState::Pressed,
+                    ButtonLook{SpriteOf(context, Art::Button(style, Art::ButtonLook::Pressed))});
+    button->SetLook(ButtonState::Disabled,
+                    ButtonLook{SpriteOf(context, Art::Button(style, Art::ButtonLook::Disabled))});
 
     auto* image = button->Add<Picture>("_icon");
     image->SetRect({28.0f, (PanelButtonHeight - Art::IconSize) / 2.0f, static_cast<float>(Art::IconSize),
@@ -59,7 +61,8 @@ Button* AddPanelButton(ViewContext& context, Platform::UI::Node& panel, const st
     image->SetSprite(SpriteOf(context, Art::Icon(icon)));
     image->SetColor(TextColor);
 
-    auto* caption = button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(), captionKey);
+    auto* caption =
+        button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(), captionKey);
     caption->SetRect({108.0f, 0.0f, PanelInnerWidth - 108.0f - 24.0f, PanelButtonHeight});
     caption->SetFontSize(32.0f);
     caption->SetWeight(Platform::FontWeight::Bold);
@@ -100,7 +103,8 @@ void GameplayScreen::CloseSettings(float delay)
     }
     // A later deal keeps the button locked for its own whole delay.
     _settingsUnlock.Cancel();
-    _settingsUnlock = Context().Timers().After(delay, GetLifetime(), [this] { _settingsButton->SetInteractable(true); });
+    _settingsUnlock =
+        Context().Timers().After(delay, GetLifetime(), [this] { _settingsButton->SetInteractable(true); });
 }
 
 ViewTask GameplayScreen::show(Callback beforeShow, Callback afterShow)
@@ -169,8 +173,8 @@ void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
     edge->SetAnchoredPosition({0.0f, 0.0f});
     edge->SetColor(PanelBorderColor);
 
-    auto* title = _settingsPanel->Add<Localization::LocalizedText>("_title", context.Localization, context.Timers(),
-                                                                  Localization::Keys::GameplaySettingsTitle);
+    auto* title = _settingsPanel->Add<Localization::LocalizedText>(
+        "_title", context.Localization, context.Timers(), Localization::Keys::GameplaySettingsTitle);
     title->SetRect({Margin, 44.0f, PanelInnerWidth, 72.0f});
     title->SetFontSize(42.0f);
     title->SetWeight(Platform::FontWeight::Bold);
@@ -182,19 +186,21 @@ void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
     divider->SetRect({Margin, 136.0f, PanelInnerWidth, 2.0f});
     divider->SetColor(PanelBorderColor);
 
-    _musicButton = AddSwitch(context, *_settingsPanel, "_musicButton", Localization::Keys::GameplaySettingsMusic,
-                             Art::IconKind::MusicOn, Art::IconKind::MusicOff, 172.0f);
-    _soundButton = AddSwitch(context, *_settingsPanel, "_soundButton", Localization::Keys::GameplaySettingsSound,
-                             Art::IconKind::SoundOn, Art::IconKind::SoundOff, 172.0f + SwitchHeight + 24.0f);
+    _musicButton =
+        AddSwitch(context, *_settingsPanel, "_musicButton", Localization::Keys::GameplaySettingsMusic,
+                  Art::IconKind::MusicOn, Art::IconKind::MusicOff, 172.0f);
+    _soundButton =
+        AddSwitch(context, *_settingsPanel, "_soundButton", Localization::Keys::GameplaySettingsSound,
+                  Art::IconKind::SoundOn, Art::IconKind::SoundOff, 172.0f + SwitchHeight + 24.0f);
 
     // The rules under the switches; leaving, the one step that cannot be undone, apart at the bottom.
     const float switchesEnd = 172.0f + 2.0f * SwitchHeight + 24.0f;
     auto* rulesDivider = _settingsPanel->Add<Picture>();
     rulesDivider->SetRect({Margin, switchesEnd + 32.0f, PanelInnerWidth, 2.0f});
     rulesDivider->SetColor(PanelBorderColor);
-    _helpButton = AddPanelButton(context, *_settingsPanel, "_helpButton", Art::ButtonStyle::Secondary,
-                                 Art::IconKind::Rules, Localization::Keys::GameplaySettingsRules,
-                                 switchesEnd + 66.0f);
+    _helpButton =
+        AddPanelButton(context, *_settingsPanel, "_helpButton", Art::ButtonStyle::Secondary,
+                       Art::IconKind::Rules, Localization::Keys::GameplaySettingsRules, switchesEnd + 66.0f);
     _leaveButton = AddPanelButton(context, *_settingsPanel, "_leaveButton", Art::ButtonStyle::Danger,
                                   Art::IconKind::Leave, Localization::Keys::GameplaySettingsLeave,
                                   1080.0f - Margin - PanelButtonHeight);
@@ -225,7 +231,8 @@ void GameplayScreen::BuildContainer(Platform::UI::Node& content)
     _settingsButton->SetSprite(SpriteOf(context, Art::RoundButtonNormal));
     _settingsButton->SetLook(ButtonState::Pressed, ButtonLook{SpriteOf(context, Art::RoundButtonPressed)});
     auto* icon = _settingsButton->Add<Picture>("_icon");
-    icon->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {static_cast<float>(Art::IconSize), static_cast<float>(Art::IconSize)});
+    icon->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                {static_cast<float>(Art::IconSize), static_cast<float>(Art::IconSize)});
     icon->SetSprite(SpriteOf(context, Art::Icon(Art::IconKind::Settings)));
     icon->SetColor(TextColor);
 }

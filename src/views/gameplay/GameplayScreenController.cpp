@@ -40,9 +40,9 @@ void GameplayScreenController::Initialize()
     // announced still hears its JoinRoom and makes the table.
     const auto on = [this](WebsocketEvents kind, void (GameplayScreenController::*handler)())
     {
-        _disposables += Common::SubscribeOnMainThread(_networkService.GetStream(kind), _dispatcher,
-                                                      [this, handler](const Network::Data::BaseSocketReceiveBody&)
-                                                      { (this->*handler)(); });
+        _disposables += Common::SubscribeOnMainThread(
+            _networkService.GetStream(kind), _dispatcher,
+            [this, handler](const Network::Data::BaseSocketReceiveBody&) { (this->*handler)(); });
     };
     on(WebsocketEvents::FindRoom, &GameplayScreenController::FindRoom);
     on(WebsocketEvents::JoinRoom, &GameplayScreenController::JoinRoom);

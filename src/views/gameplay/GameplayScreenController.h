@@ -36,9 +36,9 @@ public:
     // How long the settings button stays locked after a deal: the deal's animation.
     static constexpr float DealLockSeconds = 5.2f;
 
-    GameplayScreenController(Network::INetworkService& networkService, Common::MainThreadDispatcher& dispatcher,
-                             PanelManager& panelManager, PopupsManager& popupsManager,
-                             Services::SoundManager& soundManager);
+    GameplayScreenController(Network::INetworkService& networkService,
+                             Common::MainThreadDispatcher& dispatcher, PanelManager& panelManager,
+                             PopupsManager& popupsManager, Services::SoundManager& soundManager);
     ~GameplayScreenController();
     GameplayScreenController(const GameplayScreenController&) = delete;
     GameplayScreenController& operator=(const GameplayScreenController&) = delete;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 using GameplayTest::WebsocketEvents;
-using Views::Gameplay::GameplayScreenController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Views::Gameplay::GameplayScreenController;
 
 namespace
 {
@@ -19,8 +19,8 @@ protected:
     {
         subscriptions.push_back(controller.OnFindRoom.Subscribe([this] { heard.push_back("find room"); }));
         subscriptions.push_back(controller.OnJoinRoom.Subscribe([this] { heard.push_back("join room"); }));
-        subscriptions.push_back(
-            controller.OnGetCards.Subscribe([this](float seconds) { heard.push_back("cards " + std::to_string(seconds)); }));
+        subscriptions.push_back(controller.OnGetCards.Subscribe(
+            [this](float seconds) { heard.push_back("cards " + std::to_string(seconds)); }));
     }
 
     // The main thread's turn: what the streams posted reaches the controller.
@@ -47,7 +47,8 @@ protected:
 
     std::vector<std::string> heard;
     GameplayTest::GameplayTestBed bed;
-    GameplayScreenController controller{bed.network, bed.scene.dispatcher, *bed.panels, *bed.popups, bed.sound};
+    GameplayScreenController controller{bed.network, bed.scene.dispatcher, *bed.panels, *bed.popups,
+                                        bed.sound};
     std::vector<Common::Subscription> subscriptions;
 };
 
@@ -59,7 +60,8 @@ struct ButtonCase
     const char* popup;
 };
 
-class GameplayScreenButtons : public GameplayScreenControllerTest, public ::testing::WithParamInterface<ButtonCase>
+class GameplayScreenButtons : public GameplayScreenControllerTest,
+                              public ::testing::WithParamInterface<ButtonCase>
 {
 };
 

@@ -11,16 +11,15 @@
 
 using GameplayTest::RecordingTableView;
 using GameplayTest::WebsocketEvents;
-using Views::Gameplay::GameplayScreen;
-using Views::Gameplay::GameplayScreenController;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Views::Gameplay::GameplayScreen;
+using Views::Gameplay::GameplayScreenController;
 
 namespace
 {
 // A widget of the screen by its path below the screen's unnamed content node.
-template <typename T = Platform::UI::Node>
-T& At(const GameplayScreen& screen, const std::string& path)
+template <typename T = Platform::UI::Node> T& At(const GameplayScreen& screen, const std::string& path)
 {
     const std::size_t slash = path.find('/');
     Platform::UI::Node* first = screen.FindDescendant(path.substr(0, slash));
@@ -43,8 +42,8 @@ protected:
     GameplayScreen& Open()
     {
         screen = bed.screensLayer->Add<GameplayScreen>(
-            bed.scene.context, std::make_unique<GameplayScreenController>(bed.network, bed.scene.dispatcher,
-                                                                          *bed.panels, *bed.popups, bed.sound));
+            bed.scene.context, std::make_unique<GameplayScreenController>(
+                                   bed.network, bed.scene.dispatcher, *bed.panels, *bed.popups, bed.sound));
         screen->Initialize(nullptr);
         screen->Show();
         bed.scene.Step(0.5);
@@ -52,7 +51,10 @@ protected:
         return *screen;
     }
 
-    Platform::UI::Button& Find(const std::string& path) const { return At<Platform::UI::Button>(*screen, path); }
+    Platform::UI::Button& Find(const std::string& path) const
+    {
+        return At<Platform::UI::Button>(*screen, path);
+    }
     Platform::UI::Button& SettingsButton() const { return Find("_container/_settingsButton"); }
     Platform::UI::Button& LeaveButton() const { return Find("_settingsPanel/_leaveButton"); }
     Platform::UI::Button& HelpButton() const { return Find("_settingsPanel/_helpButton"); }
@@ -147,8 +149,9 @@ TEST_F(GameplayScreenTest, LeaveAndHelpCloseTheMenuFirstThenOfferTheirPopup)
         SCOPED_TRACE(button);
         GameplayTest::GameplayTestBed local;
         auto* view = local.screensLayer->Add<GameplayScreen>(
-            local.scene.context, std::make_unique<GameplayScreenController>(local.network, local.scene.dispatcher,
-                                                                            *local.panels, *local.popups, local.sound));
+            local.scene.context,
+            std::make_unique<GameplayScreenController>(local.network, local.scene.dispatcher, *local.panels,
+                                                       *local.popups, local.sound));
         view->Initialize(nullptr);
         view->Show();
         local.scene.Step(0.5);
@@ -192,7 +195,8 @@ TEST_F(GameplayScreenTest, TheSwitchesShowTheStoredLevelsSilentlyAndToggleThemWh
     EXPECT_FALSE(Switch("_soundButton").IsClicked());
     EXPECT_GT(bed.sound.BgMusicVolume(), 0.0);
     EXPECT_DOUBLE_EQ(bed.sound.SFXSoundVolume(), 0.0);
-    EXPECT_EQ(bed.ButtonClicks(), 3u) << "the settings button and both switches (the sound goes off after its click)";
+    EXPECT_EQ(bed.ButtonClicks(), 3u)
+        << "the settings button and both switches (the sound goes off after its click)";
 }
 
 TEST_F(GameplayScreenTest, ADealClosesTheOpenMenuWithAClickAndLocksTheSettingsButtonWhileItIsDealt)
@@ -250,7 +254,8 @@ TEST_F(GameplayScreenTest, ASecondDealKeepsTheButtonLockedForItsOwnWholeDelay)
     bed.scene.Frame();
     bed.scene.Step(3.0);
 
-    EXPECT_FALSE(SettingsButton().IsInteractable()) << "the first deal's unlock must not cut the second short";
+    EXPECT_FALSE(SettingsButton().IsInteractable())
+        << "the first deal's unlock must not cut the second short";
     bed.scene.Step(2.5);
     EXPECT_TRUE(SettingsButton().IsInteractable());
 }
@@ -328,7 +333,8 @@ TEST_F(GameplayScreenTest, FindRoomRemovesTheTableAfterItsHide)
 
     EXPECT_TRUE(TablesInContainer().empty());
     EXPECT_EQ(screen->TableView(), nullptr);
-    EXPECT_THAT(bed.log, ElementsAre("TableView 1 init", "TableView 1 hide", "TableView 1 hidden", "TableView 1 deinit"));
+    EXPECT_THAT(bed.log, ElementsAre("TableView 1 init", "TableView 1 hide", "TableView 1 hidden",
+                                     "TableView 1 deinit"));
 }
 
 TEST_F(GameplayScreenTest, TheBackKeyOffersToLeaveAndClosesThatOfferOnTheNextPress)
@@ -390,8 +396,8 @@ TEST_F(GameplayScreenTest, LosingFocusStopsTheMusicAndRegainingItStartsItAgain)
 TEST_F(GameplayScreenTest, TheScreenFadesInTakingTouchesOnlyAtTheEndAndFadesOutIgnoringThemAtOnce)
 {
     screen = bed.screensLayer->Add<GameplayScreen>(
-        bed.scene.context, std::make_unique<GameplayScreenController>(bed.network, bed.scene.dispatcher, *bed.panels,
-                                                                      *bed.popups, bed.sound));
+        bed.scene.context, std::make_unique<GameplayScreenController>(bed.network, bed.scene.dispatcher,
+                                                                      *bed.panels, *bed.popups, bed.sound));
     screen->Initialize(nullptr);
     EXPECT_FLOAT_EQ(screen->Alpha(), 0.0f);
 

@@ -55,8 +55,7 @@ public:
         _streams.at(static_cast<std::size_t>(eventType))->SetValue(body);
     }
 
-    template <typename TBody>
-    void Publish(WebsocketEvents eventType)
+    template <typename TBody> void Publish(WebsocketEvents eventType)
     {
         OnMessage(eventType, std::make_shared<TBody>());
     }
@@ -112,7 +111,10 @@ private:
             }
         };
     }
-    void Write(const std::string& what) { _log.push_back("TableView " + std::to_string(_number) + " " + what); }
+    void Write(const std::string& what)
+    {
+        _log.push_back("TableView " + std::to_string(_number) + " " + what);
+    }
 
     ViewTest::Log& _log;
     int _number;
@@ -125,11 +127,15 @@ class GameplayTestBed
 public:
     GameplayTestBed()
     {
-        ViewTest::RegisterRecording<ViewTest::RecordingPopup>(scene.templates, scene.context, "Popups/LeaveGamePopup", log);
-        ViewTest::RegisterRecording<ViewTest::RecordingPopup>(scene.templates, scene.context, "Popups/RulesPopup", log);
-        ViewTest::RegisterRecording<ViewTest::RecordingPanel>(scene.templates, scene.context, "Panels/UserInfoPanel", log);
-        scene.templates.Register("Views/TableView",
-                                 [this] { return std::make_unique<RecordingTableView>(scene.context, log, ++tablesMade); });
+        ViewTest::RegisterRecording<ViewTest::RecordingPopup>(scene.templates, scene.context,
+                                                              "Popups/LeaveGamePopup", log);
+        ViewTest::RegisterRecording<ViewTest::RecordingPopup>(scene.templates, scene.context,
+                                                              "Popups/RulesPopup", log);
+        ViewTest::RegisterRecording<ViewTest::RecordingPanel>(scene.templates, scene.context,
+                                                              "Panels/UserInfoPanel", log);
+        scene.templates.Register(
+            "Views/TableView",
+            [this] { return std::make_unique<RecordingTableView>(scene.context, log, ++tablesMade); });
 
         Platform::UI::Node& root = scene.stage.Root();
         screensLayer = root.Add<Platform::UI::Node>();
@@ -140,13 +146,15 @@ public:
         popupsLayer->Stretch();
         popups = std::make_unique<Views::PopupsManager>(scene.templates, *popupsLayer, eventSystem);
         panels = std::make_unique<Views::PanelManager>(scene.templates, *panelsLayer);
-        popupsView = popupsLayer->Add<Views::PopupsView>(scene.context, std::make_unique<Views::PopupsViewController>(*popups));
+        popupsView = popupsLayer->Add<Views::PopupsView>(
+            scene.context, std::make_unique<Views::PopupsViewController>(*popups));
 
         soundSubscriptions.push_back(sound.PlaySfxSound.Subscribe([this](const Platform::AudioClipPtr& clip)
-                                                                 { sounds.push_back(clip->Name); }));
+                                                                  { sounds.push_back(clip->Name); }));
         soundSubscriptions.push_back(sound.PlayBgMusic.Subscribe([this](const Platform::AudioClipPtr&)
-                                                                { sounds.push_back("music on"); }));
-        soundSubscriptions.push_back(sound.StopMusicTemporary.Subscribe([this] { sounds.push_back("music off"); }));
+                                                                 { sounds.push_back("music on"); }));
+        soundSubscriptions.push_back(
+            sound.StopMusicTemporary.Subscribe([this] { sounds.push_back("music off"); }));
     }
 
     // The views go while the managers and services they use still exist.
