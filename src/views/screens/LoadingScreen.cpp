@@ -34,7 +34,8 @@ float LoadingScreen::Progress() const
 
 void LoadingScreen::BuildTemplate()
 {
-    ScreenWidgets::AddFelt(Content(), Context());
+    // The felt takes every tap while the screen is there: what opens beneath it waits for it to go.
+    ScreenWidgets::AddFelt(Content(), Context())->SetCatchesTouches(true);
     auto* logo = ScreenWidgets::AddPicture(Content(), Context(), "_logo", Art::Logo, LogoRect);
     logo->SetPreserveAspect(true);
     ScreenWidgets::AddText(Content(), Context(), "_loadingText", Localization::Keys::LoadingText,

@@ -1,0 +1,158 @@
+#include "views/screens/ScreensTestSupport.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollStrip.h"
+#include "platform/ui/TextInput.h"
+#include "views/screens/Avatar.h"
+#include "views/screens/NicknameScreen.h"
+
+#include <gtest/gtest.h>
+
+using State = Views::ScreenManager::ScreenState;
+using Views::Screens::NicknameScreen;
+
+namespace
+{
+// The nickname screen, real, reached from the loading screen's stand-in.
+class NicknameScreenView : public ::testing::Test, public ScreensTest::ScreensTestBed
+{
+protected:
+    NicknameScreenView() { RegisterRealViews(); }
+
+    NicknameScreen& Open()
+    {
+        AddLoadingScreen();
+        screens->LoadingToNicknameTransition();
+        scene.Step(0.5);
+        sounds.clear();
+        return *Current<NicknameScreen>(State::Nickname);
+    }
+
+    Platform::UI::Node& Widget(const std::string& path) const
+    {
+        return WidgetOf(*screens->Screen(State::Nickname), "_card/" + path);
+    }
+    void TypeIntoNickname(const std::string& text)
+    {
+        scene.Tap(Widget("_nicknameFrame/_nicknameInput"));
+        scene.stage.TextEntered(text);
+    }
+};
+} // namespace
+
+TEST_F(NicknameScreenView, TypingAFifteenthCharacterLeavesTheFirstFourteen)
+{
+    NicknameScreen& screen = Open();
+
+    TypeIntoNickname("Marie-Françoise");
+
+    EXPECT_EQ(screen.NicknameInput().Text(), "Marie-François");
+}
+
+TEST_F(NicknameScreenView, ConfirmingAnEmptyNicknameTurnsThePlaceholderRedAndShakesTheField)
+{
+    NicknameScreen& screen = Open();
+    Platform::UI::Node& field = Widget("_nicknameFrame");
+    const Platform::Vec2 rest = field.AnchoredPosition();
+    const Platform::Color normal = screen.NicknameInput().PlaceholderColor();
+
+    scene.Tap(Widget("_confirmButton"));
+    scene.Step(0.05);
+
+    // Then the field swings sideways only, the placeholder is red, and the user stays
+    EXPECT_NE(field.AnchoredPosition().X, rest.X);
+    EXPECT_FLOAT_EQ(field.AnchoredPosition().Y, rest.Y);
+    EXPECT_NE(screen.NicknameInput().PlaceholderColor(), normal);
+    scene.Step(1.3);
+    EXPECT_FLOAT_EQ(field.AnchoredPosition().X, rest.X);
+    EXPECT_EQ(screens->CurrentScreenState(), State::Nickname);
+    EXPECT_TRUE(player.Username().empty());
+    EXPECT_EQ(sounds, std::vector<std::string>{});
+
+    // And any change makes the placeholder plain again
+    TypeIntoNickname("Z");
+    scene.Tap(Widget("_nicknameFrame/_resetButton"));
+    EXPECT_EQ(screen.NicknameInput().Text(), "");
+    EXPECT_EQ(screen.NicknameInput().PlaceholderColor(), normal);
+}
+
+TEST_F(NicknameScreenView, ConfirmingANicknameStoresItAndTheChosenAvatarAndLeavesOnce)
+{
+    NicknameScreen& screen = Open();
+    TypeIntoNickname("Zoé");
+    scene.Tap(Widget("_rightButton"));
+    scene.Tap(Widget("_rightButton"));
+
+    scene.Tap(Widget("_confirmButton"));
+    scene.Tap(Widget("_confirmButton"));
+    scene.Step(0.5);
+
+    EXPECT_EQ(player.Username(), "Zoé");
+    EXPECT_EQ(player.AvatarIndex(), 2);
+    EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
+    EXPECT_EQ(CountOf("button2"), 1u) << "the screen takes no second tap on its way out";
+    EXPECT_EQ(CurrentPopupName(), "FirstTimePopup");
+    EXPECT_TRUE(screen.IsFirstTime());
+}
+
+TEST_F(NicknameScreenView, TheArrowsHideAtTheEndsAndTheStripFollowsTheChosenAvatar)
+{
+    NicknameScreen& screen = Open();
+    auto& strip = dynamic_cast<Platform::UI::ScrollStrip&>(Widget("_avatarStrip"));
+    EXPECT_FALSE(Widget("_leftButton").IsVisible());
+    EXPECT_TRUE(Widget("_rightButton").IsVisible());
+    EXPECT_FALSE(screen.Avatars()[0]->Button().IsInteractable());
+
+    scene.Tap(Widget("_rightButton"));
+    scene.Step(0.45);
+
+    EXPECT_EQ(screen.AvatarIndex(), 1);
+    EXPECT_TRUE(Widget("_leftButton").IsVisible());
+    EXPECT_NEAR(strip.HorizontalPosition(), 1.0f / 13.0f, 1e-4f);
+    EXPECT_EQ(sounds, std::vector<std::string>{"swipeSounds"});
+    EXPECT_TRUE(screen.Avatars()[0]->Button().IsInteractable());
+    EXPECT_FALSE(screen.Avatars()[1]->Button().IsInteractable());
+
+    // The last avatar, tapped once the strip shows it
+    strip.SetHorizontalPosition(1.0f);
+    Views::Screens::Avatar& last = *screen.Avatars()[13];
+    ASSERT_TRUE(scene.IsTappable(last.Button()));
+    scene.Tap(last.Button());
+    scene.Tap(last.Button());
+    scene.Step(0.45);
+
+    EXPECT_EQ(screen.AvatarIndex(), 13);
+    EXPECT_FALSE(Widget("_rightButton").IsVisible());
+    EXPECT_TRUE(last.IsSelected());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"swipeSounds", "button3"})) << "a chosen avatar is not tapped again";
+}
+
+TEST_F(NicknameScreenView, AKnownUserSeesTheirNicknameAndAvatarAndTheBackKeyCancels)
+{
+    player.SetUsername("Zoé");
+    player.SetAvatarIndex(6);
+    NicknameScreen& screen = Open();
+
+    EXPECT_EQ(screen.NicknameInput().Text(), "Zoé");
+    EXPECT_EQ(screen.AvatarIndex(), 6);
+    EXPECT_TRUE(Widget("_cancelButton").IsVisible());
+    EXPECT_FALSE(screen.IsFirstTime());
+
+    scene.PressBack();
+    scene.Step(0.5);
+
+    EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
+    EXPECT_EQ(CountOf("button2"), 1u);
+    EXPECT_EQ(player.Username(), "Zoé");
+}
+
+TEST_F(NicknameScreenView, AFirstTimeUserCannotCancelNorLeaveWithTheBackKey)
+{
+    Open();
+
+    EXPECT_FALSE(Widget("_cancelButton").IsVisible());
+    scene.PressBack();
+    scene.Step(0.5);
+
+    EXPECT_EQ(screens->CurrentScreenState(), State::Nickname);
+}
