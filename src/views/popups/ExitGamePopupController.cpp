@@ -1,0 +1,34 @@
+#include "views/popups/ExitGamePopupController.h"
+
+#include "services/SoundManager.h"
+#include "views/framework/PopupsManager.h"
+
+#include <utility>
+
+namespace Views::Popups
+{
+
+using Views::Gameplay::SoundType;
+
+ExitGamePopupController::ExitGamePopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
+                                                 QuitApplication quitApplication)
+    : _popupsManager(popupsManager), _soundManager(soundManager), _quitApplication(std::move(quitApplication))
+{
+}
+
+void ExitGamePopupController::QuitGame()
+{
+    _soundManager.PlaySFX(SoundType::Button2);
+    if (_quitApplication)
+    {
+        _quitApplication();
+    }
+}
+
+void ExitGamePopupController::StayInGame()
+{
+    _soundManager.PlaySFX(SoundType::Button2);
+    _popupsManager.HidePopup();
+}
+
+} // namespace Views::Popups

@@ -1,0 +1,39 @@
+#include "views/popups/GamePausedPopupController.h"
+
+#include "network/INetworkService.h"
+#include "network/data/LeaveGameBody.h"
+#include "services/PlayerService.h"
+#include "views/framework/PopupsManager.h"
+#include "views/framework/ScreenManager.h"
+
+#include <memory>
+
+namespace Views::Popups
+{
+
+GamePausedPopupController::GamePausedPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
+                                                     Network::INetworkService& networkService,
+                                                     Services::PlayerService& playerService)
+    : _popupsManager(popupsManager), _screenManager(screenManager), _networkService(networkService),
+      _playerService(playerService)
+{
+}
+
+void GamePausedPopupController::DeInitialize()
+{
+    _playerService.SetIsPaused(false);
+}
+
+void GamePausedPopupController::ContinueGame()
+{
+    _popupsManager.HidePopup();
+}
+
+void GamePausedPopupController::LeaveGame()
+{
+    _popupsManager.HidePopup();
+    _networkService.Send(std::make_shared<Network::Data::LeaveGameBody>());
+    _screenManager.GameplayToLobbyTransition();
+}
+
+} // namespace Views::Popups

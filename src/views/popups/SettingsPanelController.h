@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Views
+{
+class ScreenManager;
+}
+
+namespace Views::Popups
+{
+
+// The way back to the lobby from the gameplay screen's settings, with nothing sent.
+class SettingsPanelController
+{
+public:
+    explicit SettingsPanelController(ScreenManager& screenManager);
+
+    void GoToLobby();
+
+private:
+    ScreenManager& _screenManager;
+};
+
+} // namespace Views::Popups

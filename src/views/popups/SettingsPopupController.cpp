@@ -1,0 +1,95 @@
+#include "views/popups/SettingsPopupController.h"
+
+#include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationLanguage.h"
+#include "services/PlayerService.h"
+#include "services/SoundManager.h"
+#include "views/framework/PopupsManager.h"
+#include "views/popups/ExitGamePopup.h"
+#include "views/popups/RulesPopup.h"
+
+namespace Views::Popups
+{
+
+using Views::Gameplay::SoundType;
+
+SettingsPopupController::SettingsPopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
+                                                 Services::PlayerService& playerService,
+                                                 Localization::ILocalizationProvider& localization)
+    : _popupsManager(popupsManager), _soundManager(soundManager), _playerService(playerService),
+      _localization(localization)
+{
+}
+
+Languages SettingsPopupController::GetLanguage() const
+{
+    return LanguagesFromNumber(_playerService.AppLanguage());
+}
+
+Languages SettingsPopupController::ChangeLanguage(Languages shown, MoveDirection direction)
+{
+    const Languages language = direction == MoveDirection::Next ? NextLanguage(shown) : PreviousLanguage(shown);
+    _soundManager.PlaySFX(SoundType::Button3);
+    const int number = static_cast<int>(language);
+    if (const auto localizationLanguage = Localization::LocalizationLanguageFromNumber(number))
+    {
+        _localization.SetLocalizationLanguage(*localizationLanguage);
+    }
+    _playerService.SetAppLanguage(number);
+    return language;
+}
+
+bool SettingsPopupController::IsMusicOn() const
+{
+    return _soundManager.BgMusicVolume() > 0.0;
+}
+
+bool SettingsPopupController::IsSoundOn() const
+{
+    return _soundManager.SFXSoundVolume() > 0.0;
+}
+
+bool SettingsPopupController::IsDeclarationsOn() const
+{
+    return _playerService.IsGameWithDeclarations();
+}
+
+void SettingsPopupController::ToggleMusic()
+{
+    _soundManager.PlaySFX(SoundType::Button3);
+    _soundManager.ChangeMusicVolume();
+}
+
+void SettingsPopupController::ToggleSound()
+{
+    _soundManager.PlaySFX(SoundType::Button3);
+    _soundManager.ChangeSFXVolume();
+}
+
+void SettingsPopupController::ChangeDeclarations(bool wasOn)
+{
+    _soundManager.PlaySFX(SoundType::Button3);
+    _playerService.SetIsGameWithDeclarations(!wasOn);
+}
+
+void SettingsPopupController::ShowRules()
+{
+    _soundManager.PlaySFX(SoundType::Button2);
+    _popupsManager.HidePopup();
+    _popupsManager.ShowPopup<RulesPopup>(true, true);
+}
+
+void SettingsPopupController::ShowExit()
+{
+    _soundManager.PlaySFX(SoundType::Button2);
+    _popupsManager.HidePopup();
+    _popupsManager.ShowPopup<ExitGamePopup>(true, true);
+}
+
+void SettingsPopupController::Close()
+{
+    _soundManager.PlaySFX(SoundType::Button3);
+    _popupsManager.HidePopup();
+}
+
+} // namespace Views::Popups

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "views/popups/Languages.h"
+#include "views/popups/MoveDirection.h"
+
+namespace Localization
+{
+class ILocalizationProvider;
+}
+
+namespace Services
+{
+class PlayerService;
+class SoundManager;
+} // namespace Services
+
+namespace Views
+{
+class PopupsManager;
+}
+
+namespace Views::Popups
+{
+
+// The settings: the interface language, music, sound effects and declarations, and the ways on
+// to the rules and to leaving the application.
+class SettingsPopupController
+{
+public:
+    SettingsPopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
+                            Services::PlayerService& playerService, Localization::ILocalizationProvider& localization);
+
+    void Initialize() {}
+    void DeInitialize() {}
+
+    // The language in use, and a step to the next or previous one (going round): the interface
+    // switches to it and it is stored. Returns the language now in use.
+    Languages GetLanguage() const;
+    Languages ChangeLanguage(Languages shown, MoveDirection direction);
+
+    // The current settings, which the switches show when the popup opens.
+    bool IsMusicOn() const;
+    bool IsSoundOn() const;
+    bool IsDeclarationsOn() const;
+
+    // The switches' taps. Declarations take the opposite of what the switch showed before the
+    // tap; they apply to the games started afterwards.
+    void ToggleMusic();
+    void ToggleSound();
+    void ChangeDeclarations(bool wasOn);
+
+    // The rules and exit buttons close the settings and queue their popup; close just closes.
+    void ShowRules();
+    void ShowExit();
+    void Close();
+
+private:
+    PopupsManager& _popupsManager;
+    Services::SoundManager& _soundManager;
+    Services::PlayerService& _playerService;
+    Localization::ILocalizationProvider& _localization;
+};
+
+} // namespace Views::Popups
