@@ -23,24 +23,6 @@ constexpr std::array<Card, 32> Card::MakeAllCards(std::index_sequence<Index...>)
 // Built at compile time, so the table is ready before any other static initialisation runs.
 constinit const std::array<Card, 32> Card::AllCards = Card::MakeAllCards(std::make_index_sequence<32>());
 
-const Card* Card::GetCard(CardSuit suit, CardType type)
-{
-    return GetCard(static_cast<int>(suit), static_cast<int>(type));
-}
-
-const Card* Card::GetCard(int suit, int type)
-{
-    if (suit < 0 || suit > 3)
-    {
-        throw std::invalid_argument("Invalid card suit.");
-    }
-    if (type < 0 || type > 7)
-    {
-        throw std::invalid_argument("Invalid card type.");
-    }
-    return &AllCards[suit * 8 + type];
-}
-
 bool Card::Equals(const Card* left, const Card* right)
 {
     if (left == nullptr || right == nullptr)
@@ -55,6 +37,16 @@ std::string Card::ToString() const
     std::string text(CardExtensions::ToFriendlyString(Type));
     text += CardExtensions::ToFriendlyString(Suit);
     return text;
+}
+
+void Card::ThrowInvalidSuit()
+{
+    throw std::invalid_argument("Invalid card suit.");
+}
+
+void Card::ThrowInvalidType()
+{
+    throw std::invalid_argument("Invalid card type.");
 }
 
 } // namespace Belot::Engine::Cards

@@ -30,6 +30,7 @@ public:
 
     // The canonical card of a suit and rank. A value outside the enumerations (for example one read
     // from stored text) throws std::invalid_argument "Invalid card suit." or "Invalid card type.".
+    // Inline, as the engine looks cards up while it plays.
     static const Card* GetCard(CardSuit suit, CardType type);
     static const Card* GetCard(int suit, int type);
 
@@ -55,10 +56,31 @@ private:
     template <std::size_t... Index>
     static constexpr std::array<Card, 32> MakeAllCards(std::index_sequence<Index...>);
 
+    [[noreturn]] static void ThrowInvalidSuit();
+    [[noreturn]] static void ThrowInvalidType();
+
     static constexpr std::array<int, 8> TrumpOrders{101, 102, 107, 105, 108, 103, 104, 106};
     static constexpr std::array<int, 8> NoTrumpOrders{1, 2, 3, 7, 4, 5, 6, 8};
 
     const int hashCode;
 };
+
+inline const Card* Card::GetCard(CardSuit suit, CardType type)
+{
+    return GetCard(static_cast<int>(suit), static_cast<int>(type));
+}
+
+inline const Card* Card::GetCard(int suit, int type)
+{
+    if (suit < 0 || suit > 3)
+    {
+        ThrowInvalidSuit();
+    }
+    if (type < 0 || type > 7)
+    {
+        ThrowInvalidType();
+    }
+    return &AllCards[static_cast<std::size_t>(suit * 8 + type)];
+}
 
 } // namespace Belot::Engine::Cards

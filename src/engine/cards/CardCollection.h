@@ -96,6 +96,9 @@ public:
         return 0xFFu << (static_cast<unsigned>(suit) * 8);
     }
 
+    // The bit of a card in a mask; 0 for an absent card.
+    static std::uint32_t BitOf(const Card* card) { return card != nullptr ? Bit(*card) : 0u; }
+
     // Queries by predicate over a card, visiting the cards in card order.
     template <typename Predicate> bool Any(Predicate predicate) const;
     template <typename Predicate> int GetCount(Predicate predicate) const;

@@ -1,36 +1,11 @@
 #include "engine/cards/CardExtensions.h"
 
-#include "engine/cards/CardCollection.h"
-
 #include <array>
 #include <bit>
 #include <stdexcept>
 
 namespace Belot::Engine::Cards
 {
-
-namespace
-{
-
-// The points of every combination of ranks in one suit, for a trump suit and for a plain suit,
-// so that a set of cards is valued with four table reads.
-template <std::size_t Size> constexpr std::array<int, 256> SuitByteValues(const int (&values)[Size])
-{
-    std::array<int, 256> table{};
-    for (int byte = 0; byte < 256; ++byte)
-    {
-        for (int type = 0; type < 8; ++type)
-        {
-            if ((byte >> type) & 1)
-            {
-                table[byte] += values[type];
-            }
-        }
-    }
-    return table;
-}
-
-} // namespace
 
 std::string_view CardExtensions::ToFriendlyString(CardType cardType)
 {
@@ -101,23 +76,6 @@ int CardExtensions::GetValue(const Card& card, Game::BidType contract)
     const int trumpSuit = static_cast<int>(std::bit_width(static_cast<unsigned>(contract))) - 1;
     const auto type = static_cast<int>(card.Type);
     return static_cast<int>(card.Suit) == trumpSuit ? TrumpValues[type] : NoTrumpValues[type];
-}
-
-int CardExtensions::GetValue(const CardCollection& cards, Game::BidType contract)
-{
-    static constexpr auto trumpByteValues = SuitByteValues(TrumpValues);
-    static constexpr auto plainByteValues = SuitByteValues(NoTrumpValues);
-    if (contract == Game::BidType::Pass)
-    {
-        return 0;
-    }
-    // Every suit as a plain suit, then the trump suit's difference.
-    const auto mask = cards.Mask();
-    const auto trumpShift = static_cast<unsigned>(std::bit_width(static_cast<unsigned>(contract)) - 1) * 8;
-    const auto trumpByte = trumpShift < 32 ? (mask >> trumpShift) & 0xFFu : 0u;
-    return plainByteValues[mask & 0xFFu] + plainByteValues[(mask >> 8) & 0xFFu] +
-           plainByteValues[(mask >> 16) & 0xFFu] + plainByteValues[mask >> 24] + trumpByteValues[trumpByte] -
-           plainByteValues[trumpByte];
 }
 
 } // namespace Belot::Engine::Cards

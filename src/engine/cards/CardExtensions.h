@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/cards/Card.h"
+#include "engine/cards/CardCollection.h"
 #include "engine/game/BidType.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace Belot::Engine::Cards
 {
-
-class CardCollection;
 
 // Texts and point values of cards.
 class CardExtensions
@@ -32,11 +34,50 @@ public:
     static int GetValue(const Card& card, Game::BidType contract);
 
     // The points of a whole set of cards under a contract, as the sum of GetValue over its cards.
+    // Inline, as every trick is valued this way.
     static int GetValue(const CardCollection& cards, Game::BidType contract);
 
 private:
     static constexpr int TrumpValues[8] = {0, 0, 14, 10, 20, 3, 4, 11};
     static constexpr int NoTrumpValues[8] = {0, 0, 0, 10, 2, 3, 4, 11};
+
+    // The points of every combination of ranks in one suit, for a trump suit and for a plain suit,
+    // so that a set of cards is valued with a few table reads.
+    static constexpr std::array<int, 256> SuitByteValues(const int (&values)[8])
+    {
+        std::array<int, 256> table{};
+        for (std::size_t byte = 0; byte < 256; ++byte)
+        {
+            for (int type = 0; type < 8; ++type)
+            {
+                if ((byte >> type) & 1u)
+                {
+                    table[byte] += values[type];
+                }
+            }
+        }
+        return table;
+    }
+    static const std::array<int, 256> trumpByteValues;
+    static const std::array<int, 256> plainByteValues;
 };
+
+inline constexpr std::array<int, 256> CardExtensions::trumpByteValues = SuitByteValues(TrumpValues);
+inline constexpr std::array<int, 256> CardExtensions::plainByteValues = SuitByteValues(NoTrumpValues);
+
+inline int CardExtensions::GetValue(const CardCollection& cards, Game::BidType contract)
+{
+    if (contract == Game::BidType::Pass)
+    {
+        return 0;
+    }
+    // Every suit as a plain suit, then the trump suit's difference.
+    const auto mask = cards.Mask();
+    const auto trumpShift = static_cast<unsigned>(std::bit_width(static_cast<unsigned>(contract)) - 1) * 8;
+    const auto trumpByte = trumpShift < 32 ? (mask >> trumpShift) & 0xFFu : 0u;
+    return plainByteValues[mask & 0xFFu] + plainByteValues[(mask >> 8) & 0xFFu] +
+           plainByteValues[(mask >> 16) & 0xFFu] + plainByteValues[mask >> 24] + trumpByteValues[trumpByte] -
+           plainByteValues[trumpByte];
+}
 
 } // namespace Belot::Engine::Cards

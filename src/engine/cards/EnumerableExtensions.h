@@ -18,9 +18,10 @@ public:
     // uniformly drawn element j, 0 <= j < i.
     template <typename T> static void Shuffle(std::span<T> array)
     {
+        ThreadSafeRandom::Run draws;
         for (auto i = static_cast<int>(array.size()); i > 1; --i)
         {
-            const int j = ThreadSafeRandom::Next(0, i);
+            const int j = draws.Next(0, i);
             std::swap(array[static_cast<std::size_t>(i - 1)], array[static_cast<std::size_t>(j)]);
         }
     }
@@ -37,7 +38,9 @@ public:
     // A uniformly drawn card of the set, or null when the set is empty.
     static const Card* RandomElement(const CardCollection& source)
     {
-        return source.IsEmpty() ? nullptr : source.ElementAt(ThreadSafeRandom::Next(0, source.Count()));
+        // A local copy: the draw writes the generator, after which the source would be read again.
+        const CardCollection cards = source;
+        return cards.IsEmpty() ? nullptr : cards.ElementAt(ThreadSafeRandom::Next(0, cards.Count()));
     }
 };
 

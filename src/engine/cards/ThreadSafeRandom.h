@@ -22,8 +22,8 @@ public:
         {
             return minValue;
         }
-        const auto range = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxValue) - minValue);
-        return static_cast<int>(static_cast<std::int64_t>(minValue) + Below(range));
+        auto& generator = CurrentGenerator();
+        return InRange(generator.state, minValue, maxValue);
     }
 
     // Fixes the shared seed. Every thread, this one included, seeds a new generator from it at its
@@ -32,6 +32,28 @@ public:
 
     // Restarts the calling thread's generator from a seed of its own; other threads are untouched.
     static void ReseedCurrentThread(std::uint64_t seed);
+
+    // A run of draws in a tight loop, such as a shuffle: the calling thread's generator is taken
+    // when the run starts (seeded first if it has to be) and handed back when it ends, so that the
+    // draws in between stay in registers. The run draws exactly the numbers that the same calls of
+    // Next would; nothing else may draw on this thread while a run lives.
+    class Run
+    {
+    public:
+        Run() : state(CurrentGenerator().state) {}
+        ~Run() { threadGenerator.state = state; }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+        // As ThreadSafeRandom::Next.
+        int Next(int minValue, int maxValue)
+        {
+            return maxValue <= minValue ? minValue : InRange(state, minValue, maxValue);
+        }
+
+    private:
+        std::uint64_t state;
+    };
 
 private:
     // wyrand: one word of state, an addition and a 64 × 64-bit multiplication per draw, and far
@@ -44,29 +66,43 @@ private:
     };
     __extension__ using Wide = unsigned __int128;
 
-    static std::uint64_t NextBits()
+    // The calling thread's generator, seeded from the shared seed when the shared seed has been
+    // fixed since it was seeded (or it never was).
+    static Generator& CurrentGenerator()
     {
         auto& generator = threadGenerator;
-        if (generator.epoch != seedEpoch.load(std::memory_order_acquire))
+        if (generator.epoch != seedEpoch.load(std::memory_order_acquire)) [[unlikely]]
         {
             SeedFromSharedSeed(generator);
         }
-        generator.state += 0xA0761D6478BD642Full;
-        const Wide product = static_cast<Wide>(generator.state) * (generator.state ^ 0xE7037ED1A0B428DBull);
+        return generator;
+    }
+
+    static std::uint64_t NextBits(std::uint64_t& state)
+    {
+        state += 0xA0761D6478BD642Full;
+        const Wide product = static_cast<Wide>(state) * (state ^ 0xE7037ED1A0B428DBull);
         return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
     }
 
-    // Lemire's multiply-and-shift draw in [0, range), rejecting the few values that would bias it.
-    static std::uint32_t Below(std::uint32_t range)
+    // minValue <= result < maxValue, for maxValue > minValue.
+    static int InRange(std::uint64_t& state, int minValue, int maxValue)
     {
-        auto product = (NextBits() >> 32) * range;
+        const auto range = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxValue) - minValue);
+        return static_cast<int>(static_cast<std::int64_t>(minValue) + Below(state, range));
+    }
+
+    // Lemire's multiply-and-shift draw in [0, range), rejecting the few values that would bias it.
+    static std::uint32_t Below(std::uint64_t& state, std::uint32_t range)
+    {
+        auto product = (NextBits(state) >> 32) * range;
         auto low = static_cast<std::uint32_t>(product);
-        if (low < range)
+        if (low < range) [[unlikely]]
         {
             const std::uint32_t threshold = (0u - range) % range;
             while (low < threshold)
             {
-                product = (NextBits() >> 32) * range;
+                product = (NextBits(state) >> 32) * range;
                 low = static_cast<std::uint32_t>(product);
             }
         }

@@ -32,29 +32,6 @@ CardCollection AllOfRank(CardType type)
 
 } // namespace
 
-int Announce::Value() const
-{
-    switch (Type)
-    {
-    case AnnounceType::Belot:
-    case AnnounceType::SequenceOf3:
-        return 20;
-    case AnnounceType::SequenceOf4:
-        return 50;
-    case AnnounceType::SequenceOf5:
-    case AnnounceType::SequenceOf6:
-    case AnnounceType::SequenceOf7:
-    case AnnounceType::SequenceOf8:
-    case AnnounceType::FourOfAKind:
-        return 100;
-    case AnnounceType::FourNines:
-        return 150;
-    case AnnounceType::FourJacks:
-        return 200;
-    }
-    return 0;
-}
-
 CardCollection Announce::GetCards() const
 {
     if (Card == nullptr)

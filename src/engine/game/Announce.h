@@ -20,7 +20,7 @@ public:
     Announce(AnnounceType type, const Cards::Card* card) : Type(type), Card(card) {}
 
     // Points: Belot and SequenceOf3 20, SequenceOf4 50, longer sequences and FourOfAKind 100,
-    // FourNines 150, FourJacks 200; an unknown type 0.
+    // FourNines 150, FourJacks 200; an unknown type 0. Inline, as scoring asks for every declaration.
     int Value() const;
 
     // The cards of the declaration (at most the five highest of a sequence); empty for an unknown type.
@@ -44,5 +44,28 @@ public:
     const Cards::Card* Card = nullptr;
     std::optional<bool> IsActive;
 };
+
+inline int Announce::Value() const
+{
+    switch (Type)
+    {
+    case AnnounceType::Belot:
+    case AnnounceType::SequenceOf3:
+        return 20;
+    case AnnounceType::SequenceOf4:
+        return 50;
+    case AnnounceType::SequenceOf5:
+    case AnnounceType::SequenceOf6:
+    case AnnounceType::SequenceOf7:
+    case AnnounceType::SequenceOf8:
+    case AnnounceType::FourOfAKind:
+        return 100;
+    case AnnounceType::FourNines:
+        return 150;
+    case AnnounceType::FourJacks:
+        return 200;
+    }
+    return 0;
+}
 
 } // namespace Belot::Engine::Game

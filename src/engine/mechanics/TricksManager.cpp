@@ -17,18 +17,6 @@ using Game::PlayCardAction;
 using Players::PlayerPosition;
 using Players::PlayerPositionExtensions;
 
-namespace
-{
-
-// A cheap test before the belote rule proper: only the Queen and King of trumps can announce it.
-bool IsTrumpQueenOrKing(const Cards::Card* card, Cards::CardSuit trumpSuit, Game::BidType trump)
-{
-    return card != nullptr && trump != Game::BidType::Pass && card->Suit == trumpSuit &&
-           (card->Type == Cards::CardType::Queen || card->Type == Cards::CardType::King);
-}
-
-} // namespace
-
 TricksManager::TricksManager(Players::IPlayer& south, Players::IPlayer& east, Players::IPlayer& north,
                              Players::IPlayer& west)
     : players{&south, &east, &north, &west}
@@ -37,6 +25,41 @@ TricksManager::TricksManager(Players::IPlayer& south, Players::IPlayer& east, Pl
     currentTrickActions.reserve(4);
     foundAnnounces.reserve(8);
     announcesContext.AvailableAnnounces.reserve(8);
+}
+
+void TricksManager::PrepareRound(Game::RoundState& roundState, const RoundOpening& opening,
+                                 std::array<CardCollection, 4>& playerCards, const Game::Bid& contract,
+                                 TricksOutcome& outcome)
+{
+    outcome.Announces.clear();
+    outcome.Announces.reserve(12);
+    outcome.SouthNorthTricks.Clear();
+    outcome.EastWestTricks.Clear();
+    outcome.LastTrickWinner = opening.FirstInRound;
+    roundActions.clear();
+    currentTrickActions.clear();
+
+    round.State = &roundState;
+    round.Hands = &playerCards;
+    round.Outcome = &outcome;
+    round.Trump = contract.Type;
+    round.TrumpSuit = Game::BidTypeExtensions::ToCardSuit(contract.Type);
+    round.StoredCount = roundState.PlayerPlayedCards.size();
+    round.BeloteCardPlayed = false;
+
+    // Belote is judged against the eight-card hands as dealt: the Queen of trumps announces it from
+    // a seat dealt the King, and the King from a seat dealt the Queen.
+    const bool hasTrump = contract.Type != Game::BidType::Pass;
+    const std::uint32_t queen =
+        hasTrump ? CardCollection::BitOf(Cards::Card::GetCard(round.TrumpSuit, Cards::CardType::Queen)) : 0u;
+    const std::uint32_t king =
+        hasTrump ? CardCollection::BitOf(Cards::Card::GetCard(round.TrumpSuit, Cards::CardType::King)) : 0u;
+    round.BelotePair = queen | king;
+    for (std::size_t seat = 0; seat < 4; ++seat)
+    {
+        const auto dealt = playerCards[seat].Mask();
+        round.BeloteCards[seat] = ((dealt & king) != 0 ? queen : 0u) | ((dealt & queen) != 0 ? king : 0u);
+    }
 }
 
 void TricksManager::PrepareContexts(const RoundOpening& opening, const std::vector<Game::Bid>& bids,
@@ -60,7 +83,7 @@ void TricksManager::PrepareContexts(const RoundOpening& opening, const std::vect
     playContext.RoundActions = &roundActions;
 }
 
-inline void TricksManager::ShowDeclarations(int trickNumber, PlayerPosition seat, bool replaying)
+void TricksManager::ShowDeclarations(int trickNumber, PlayerPosition seat, bool replaying)
 {
     const auto index = static_cast<std::size_t>(PlayerPositionExtensions::Index(seat));
     auto& hand = (*round.Hands)[index];
@@ -105,40 +128,28 @@ inline void TricksManager::ShowDeclarations(int trickNumber, PlayerPosition seat
     }
 }
 
-inline void TricksManager::PlayTurn(int trickNumber, PlayerPosition seat, int stored)
+inline std::uint32_t TricksManager::PlayTurn(int trickNumber, PlayerPosition seat, int stored)
 {
     const auto index = static_cast<std::size_t>(PlayerPositionExtensions::Index(seat));
     auto& hand = (*round.Hands)[index];
-    auto& player = *players[index];
-    auto& played = round.State->PlayerPlayedCards;
     const bool replaying = stored >= 0;
 
     const auto legalCards = validCardsService.GetValidCards(hand, round.Trump, currentTrickActions);
     playContext.MyPosition = seat;
     playContext.MyCards = &hand;
     playContext.AvailableCardsToPlay = legalCards;
-
-    const Cards::Card* card;
-    if (replaying)
-    {
-        card = played[static_cast<std::size_t>(stored)].Card;
-        card = card != nullptr ? Cards::Card::GetCard(card->Suit, card->Type) : nullptr;
-    }
-    else
-    {
-        card = player.PlayCard(playContext).Card;
-    }
+    const Cards::Card* card = replaying ? ReplayedCard(stored) : players[index]->PlayCard(playContext).Card;
+    const std::uint32_t cardBit = CardCollection::BitOf(card);
 
     // Belote is the engine's call, whatever the seat asked for: the Queen or King of trumps from a
-    // hand dealt both; the second card of the pair is the rebelote.
-    bool belote = IsTrumpQueenOrKing(card, round.TrumpSuit, round.Trump) &&
-                  validAnnouncesService.IsBeloteAllowed(round.DealtHands[index], round.Trump,
-                                                        currentTrickActions, card);
+    // hand dealt the other card of the pair; the second belote card of the round is the rebelote.
+    bool belote = (round.BeloteCards[index] & cardBit) != 0;
     const bool rebelote = belote && round.BeloteCardPlayed;
     round.BeloteCardPlayed = round.BeloteCardPlayed || belote;
 
     // The card is stored before the seat is told and before it is checked. Each copy of the action
     // is built from its fields: copying one whole action into the next list stalls the processor.
+    auto& played = round.State->PlayerPlayedCards;
     std::size_t storedIndex;
     {
         const auto lock = stateLock.Hold();
@@ -154,57 +165,69 @@ inline void TricksManager::PlayTurn(int trickNumber, PlayerPosition seat, int st
             played.push_back(action);
         }
     }
-    player.OnPlayCardAction(PlayCardAction(card, belote, rebelote, seat, trickNumber));
-    if (!legalCards.Contains(card))
+    players[index]->OnPlayCardAction(PlayCardAction(card, belote, rebelote, seat, trickNumber));
+    if ((legalCards.Mask() & cardBit) == 0)
     {
-        throw Game::BelotGameException("Invalid card played from " + PlayerPositionExtensions::Name(seat) +
-                                       " player.");
+        ThrowInvalidCard(seat);
     }
-
     if (belote)
     {
-        if (validAnnouncesService.IsBeloteAllowed(hand, round.Trump, currentTrickActions, card))
-        {
-            // The first card of the pair announces the belote.
-            Announce announce(Game::AnnounceType::Belot, card);
-            announce.Player = seat;
-            announce.IsActive = true;
-            round.Outcome->Announces.push_back(announce);
-        }
-        else
-        {
-            // The second card of the pair keeps only its rebelote.
-            belote = false;
-            const auto lock = stateLock.Hold();
-            played[storedIndex].Belote = false;
-        }
+        belote = SettleBelote(index, seat, card, storedIndex);
     }
 
-    hand.Remove(card);
-    const PlayCardAction action(card, belote, rebelote, seat, trickNumber);
-    roundActions.push_back(action);
-    currentTrickActions.push_back(action);
+    hand = CardCollection(hand.Mask() & ~cardBit);
+    roundActions.push_back(PlayCardAction(card, belote, rebelote, seat, trickNumber));
+    currentTrickActions.push_back(PlayCardAction(card, belote, rebelote, seat, trickNumber));
+    return cardBit;
 }
 
-inline PlayerPosition TricksManager::EndTrick(int trickNumber, bool lastCardReplayed)
+const Cards::Card* TricksManager::ReplayedCard(int stored) const
+{
+    const Cards::Card* card = round.State->PlayerPlayedCards[static_cast<std::size_t>(stored)].Card;
+    return card != nullptr ? Cards::Card::GetCard(card->Suit, card->Type) : nullptr;
+}
+
+bool TricksManager::SettleBelote(std::size_t seatIndex, PlayerPosition seat, const Cards::Card* card,
+                                 std::size_t storedIndex)
+{
+    const auto otherOfPair = round.BelotePair & ~CardCollection::BitOf(card);
+    if (((*round.Hands)[seatIndex].Mask() & otherOfPair) != 0)
+    {
+        // The first card of the pair, the other still in hand, announces the belote.
+        Announce announce(Game::AnnounceType::Belot, card);
+        announce.Player = seat;
+        announce.IsActive = true;
+        round.Outcome->Announces.push_back(announce);
+        return true;
+    }
+    // The second card of the pair keeps only its rebelote.
+    const auto lock = stateLock.Hold();
+    round.State->PlayerPlayedCards[storedIndex].Belote = false;
+    return false;
+}
+
+void TricksManager::ThrowInvalidCard(PlayerPosition seat)
+{
+    throw Game::BelotGameException("Invalid card played from " + PlayerPositionExtensions::Name(seat) +
+                                   " player.");
+}
+
+inline PlayerPosition TricksManager::EndTrick(int trickNumber, std::uint32_t trickCards,
+                                              bool lastCardReplayed)
 {
     const PlayerPosition winner = trickWinnerService.GetWinnerAction(round.Trump, currentTrickActions).Player;
-    CardCollection trickCards;
-    for (const auto& action : currentTrickActions)
-    {
-        trickCards.Add(action.Card);
-    }
     auto& outcome = *round.Outcome;
     const bool southNorthWon = PlayerPositionExtensions::GetTeam(winner) == PlayerPosition::SouthNorthTeam;
     auto& taken = southNorthWon ? outcome.SouthNorthTricks : outcome.EastWestTricks;
-    taken = CardCollection(taken.Mask() | trickCards.Mask());
+    taken = CardCollection(taken.Mask() | trickCards);
     if (trickNumber == 8)
     {
         outcome.LastTrickWinner = winner;
     }
 
     // A trick scores as a round of its four cards alone: their points, and 10 for the last trick.
-    const int points = Cards::CardExtensions::GetValue(trickCards, round.Trump) + (trickNumber == 8 ? 10 : 0);
+    const int points = Cards::CardExtensions::GetValue(CardCollection(trickCards), round.Trump) +
+                       (trickNumber == 8 ? 10 : 0);
     const Game::TrickResult result(winner, trickNumber, southNorthWon ? points : 0,
                                    southNorthWon ? 0 : points);
 
@@ -223,22 +246,7 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
                                std::array<CardCollection, 4>& playerCards, const std::vector<Game::Bid>& bids,
                                const Game::Bid& currentContract, TricksOutcome& outcome)
 {
-    outcome.Announces.clear();
-    outcome.Announces.reserve(12);
-    outcome.SouthNorthTricks.Clear();
-    outcome.EastWestTricks.Clear();
-    outcome.LastTrickWinner = opening.FirstInRound;
-    roundActions.clear();
-    currentTrickActions.clear();
-
-    round.State = &roundState;
-    round.Hands = &playerCards;
-    round.Outcome = &outcome;
-    round.DealtHands = playerCards;
-    round.Trump = currentContract.Type;
-    round.TrumpSuit = Game::BidTypeExtensions::ToCardSuit(currentContract.Type);
-    round.StoredCount = roundState.PlayerPlayedCards.size();
-    round.BeloteCardPlayed = false;
+    PrepareRound(roundState, opening, playerCards, currentContract, outcome);
     PrepareContexts(opening, bids, currentContract);
 
     PlayerPosition current = opening.FirstInRound;
@@ -255,6 +263,7 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
         playContext.CurrentTrickNumber = trickNumber;
 
         bool lastCardReplayed = false;
+        std::uint32_t trickCards = 0;
         for (int turn = 0; turn < 4; ++turn)
         {
             const int stored = round.StoredCount == 0
@@ -264,11 +273,11 @@ void TricksManager::PlayTricks(Game::RoundState& roundState, const RoundOpening&
             {
                 ShowDeclarations(trickNumber, current, stored >= 0);
             }
-            PlayTurn(trickNumber, current, stored);
+            trickCards |= PlayTurn(trickNumber, current, stored);
             lastCardReplayed = stored >= 0;
             current = PlayerPositionExtensions::Next(current);
         }
-        current = EndTrick(trickNumber, lastCardReplayed);
+        current = EndTrick(trickNumber, trickCards, lastCardReplayed);
     }
 }
 

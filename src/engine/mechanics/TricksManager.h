@@ -15,6 +15,7 @@
 #include "engine/players/PlayerPlayCardContext.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Belot::Engine::GameMechanics
@@ -48,8 +49,10 @@ private:
         Game::RoundState* State = nullptr;
         std::array<Cards::CardCollection, 4>* Hands = nullptr;
         TricksOutcome* Outcome = nullptr;
-        // The eight-card hands as dealt: belote is judged against them.
-        std::array<Cards::CardCollection, 4> DealtHands;
+        // The Queen and King of trumps, and for each seat those of them that announce belote when
+        // it plays them: the ones whose other card of the pair was dealt to the same seat.
+        std::uint32_t BelotePair = 0;
+        std::array<std::uint32_t, 4> BeloteCards{};
         Game::BidType Trump = Game::BidType::Pass;
         Cards::CardSuit TrumpSuit = Cards::CardSuit::Club;
         // Only the cards stored before the round began can be replayed.
@@ -57,15 +60,24 @@ private:
         bool BeloteCardPlayed = false;
     };
 
+    void PrepareRound(Game::RoundState& roundState, const RoundOpening& opening,
+                      std::array<Cards::CardCollection, 4>& playerCards, const Game::Bid& contract,
+                      TricksOutcome& outcome);
     void PrepareContexts(const RoundOpening& round, const std::vector<Game::Bid>& bids,
                          const Game::Bid& contract);
     // Trick 1: the seat's declarations are made and shown to it; trick 2: a seat whose team's
     // declarations count is shown them.
     void ShowDeclarations(int trickNumber, Players::PlayerPosition seat, bool replaying);
-    // One card of the trick, asked for or replayed.
-    void PlayTurn(int trickNumber, Players::PlayerPosition seat, int stored);
+    // One card of the trick, asked for or replayed; returns the card's bit in a card mask.
+    std::uint32_t PlayTurn(int trickNumber, Players::PlayerPosition seat, int stored);
     // The trick's winner, who takes its cards and leads next; every seat is told.
-    Players::PlayerPosition EndTrick(int trickNumber, bool lastCardReplayed);
+    Players::PlayerPosition EndTrick(int trickNumber, std::uint32_t trickCards, bool lastCardReplayed);
+
+    // The rare steps of a turn, kept out of the trick loop.
+    const Cards::Card* ReplayedCard(int stored) const;
+    bool SettleBelote(std::size_t seatIndex, Players::PlayerPosition seat, const Cards::Card* card,
+                      std::size_t storedIndex);
+    [[noreturn]] static void ThrowInvalidCard(Players::PlayerPosition seat);
 
     // The stored action of a seat for a trick among the first `storedCount` played cards, or -1.
     static int FindStoredAction(const Game::RoundState& roundState, std::size_t storedCount,

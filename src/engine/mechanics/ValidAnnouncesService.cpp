@@ -25,54 +25,38 @@ constexpr std::uint32_t AllOfRank(int type)
     return 0x01010101u << type;
 }
 
-std::uint32_t CardBit(int suit, int type)
+// The top card of every run of `Length` consecutive ranks within one suit, as bits of the mask: a
+// card whose `Length` - 1 lower neighbours of its suit are all present.
+template <int Length> std::uint32_t RunTops(std::uint32_t hand)
 {
-    return 1u << (suit * 8 + type);
+    // Only the ranks from Length - 1 up can top a run; this keeps runs from crossing suits.
+    constexpr std::uint32_t possibleTops = ((0xFFu << (Length - 1)) & 0xFFu) * 0x01010101u;
+    std::uint32_t tops = hand & possibleTops;
+    for (int step = 1; step < Length; ++step)
+    {
+        tops &= hand << step;
+    }
+    return tops;
 }
 
-// The start of every run of `length` consecutive ranks within one suit, as bits of the mask.
-std::uint32_t RunStarts(std::uint32_t hand, int length)
+// The sequences of one length, suit by suit in suit order and from the top of each suit down: the
+// highest run is declared, its cards leave the hand, and the search goes on below it. Declaring a
+// sequence changes only its own suit, below the runs still to come, so the runs are found once.
+template <int Length> void FindSequences(std::uint32_t& hand, AnnounceType type, std::vector<Announce>& found)
 {
-    // A run may start at rank 0 .. 8 - length of each suit; this keeps runs from crossing suits.
-    const std::uint32_t startsInSuit = 0xFFu >> (length - 1);
-    std::uint32_t runs = hand & (startsInSuit * 0x01010101u);
-    for (int step = 1; step < length; ++step)
+    std::uint32_t tops = RunTops<Length>(hand);
+    while (tops != 0)
     {
-        runs &= hand >> step;
-    }
-    return runs;
-}
-
-// Finds the sequences of one length in one suit: the suit's cards from the top down are walked with
-// a window of `length` cards; a window of consecutive ranks is declared and the walk goes on below it.
-void FindSequences(std::uint32_t& hand, int suit, int length, AnnounceType type, std::vector<Announce>& found)
-{
-    const auto suitBits = (hand >> (suit * 8)) & 0xFFu;
-    int ranks[8];
-    int count = 0;
-    for (int rank = 7; rank >= 0; --rank)
-    {
-        if ((suitBits >> rank) & 1u)
+        const int suit = std::countr_zero(tops) / 8;
+        std::uint32_t suitTops = (tops >> (suit * 8)) & 0xFFu;
+        tops &= ~CardCollection::SuitMask(static_cast<CardSuit>(suit));
+        while (suitTops != 0)
         {
-            ranks[count++] = rank;
-        }
-    }
-    int start = 0;
-    while (start + length <= count)
-    {
-        if (ranks[start] - ranks[start + length - 1] == length - 1)
-        {
-            found.emplace_back(
-                type, Card::GetCard(static_cast<CardSuit>(suit), static_cast<CardType>(ranks[start])));
-            for (int index = start; index < start + length; ++index)
-            {
-                hand &= ~CardBit(suit, ranks[index]);
-            }
-            start += length;
-        }
-        else
-        {
-            ++start;
+            const int top = std::bit_width(suitTops) - 1;
+            const int bottom = top - (Length - 1);
+            found.emplace_back(type, &Card::AllCards[static_cast<std::size_t>(suit * 8 + top)]);
+            hand &= ~(((1u << Length) - 1u) << (suit * 8 + bottom));
+            suitTops &= (1u << bottom) - 1u;
         }
     }
 }
@@ -95,20 +79,20 @@ void ValidAnnouncesService::GetAvailableAnnouncesV2(const CardCollection& player
         return;
     }
     auto hand = playerCards.Mask();
-    // Most hands hold neither a four from the Nines up nor three cards in a row.
-    const auto fours = hand & (hand >> 8) & (hand >> 16) & (hand >> 24) & 0xFCu;
-    if (fours == 0 && RunStarts(hand, 3) == 0)
+    // Most hands hold neither a four from the Nines up nor three cards in a row. Bit t of `fours`
+    // is set when all four cards of rank t are in hand.
+    auto fours = hand & (hand >> 8) & (hand >> 16) & (hand >> 24) & 0xFCu;
+    if (fours == 0 && RunTops<3>(hand) == 0)
     {
         return;
     }
 
-    // Fours of a kind. Four Sevens or Eights are worth nothing and stay free for sequences.
-    for (int type = static_cast<int>(CardType::Nine); type <= static_cast<int>(CardType::Ace); ++type)
+    // Fours of a kind, in rank order. Four Sevens or Eights are worth nothing and stay free for
+    // sequences.
+    while (fours != 0)
     {
-        if ((hand & AllOfRank(type)) != AllOfRank(type))
-        {
-            continue;
-        }
+        const int type = std::countr_zero(fours);
+        fours &= fours - 1;
         const auto kind = type == static_cast<int>(CardType::Nine)   ? AnnounceType::FourNines
                           : type == static_cast<int>(CardType::Jack) ? AnnounceType::FourJacks
                                                                      : AnnounceType::FourOfAKind;
@@ -117,21 +101,9 @@ void ValidAnnouncesService::GetAvailableAnnouncesV2(const CardCollection& player
     }
 
     // Sequences, longest first; longer runs are declared as a five plus what remains.
-    constexpr std::tuple<int, AnnounceType> passes[] = {
-        {5, AnnounceType::SequenceOf5}, {4, AnnounceType::SequenceOf4}, {3, AnnounceType::SequenceOf3}};
-    for (const auto& [length, type] : passes)
-    {
-        // A suit is walked only when it holds a run of this length; declaring a sequence changes
-        // only its own suit, so the runs are found once per pass.
-        const auto runs = RunStarts(hand, length);
-        for (int suit = 0; suit < 4; ++suit)
-        {
-            if (((runs >> (suit * 8)) & 0xFFu) != 0)
-            {
-                FindSequences(hand, suit, length, type, announces);
-            }
-        }
-    }
+    FindSequences<5>(hand, AnnounceType::SequenceOf5, announces);
+    FindSequences<4>(hand, AnnounceType::SequenceOf4, announces);
+    FindSequences<3>(hand, AnnounceType::SequenceOf3, announces);
 }
 
 void ValidAnnouncesService::UpdateActiveAnnouncesV2(std::vector<Announce>& announces, CardSuit cardSuit,
