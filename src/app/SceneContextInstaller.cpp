@@ -23,6 +23,13 @@
 #include "views/framework/ScreenManager.h"
 #include "views/gameplay/GameplayScreen.h"
 #include "views/gameplay/GameplayScreenController.h"
+#include "views/popups/ContinueGamePopup.h"
+#include "views/popups/ExitGamePopup.h"
+#include "views/popups/FirstTimePopup.h"
+#include "views/popups/GamePausedPopup.h"
+#include "views/popups/LeaveGamePopup.h"
+#include "views/popups/RulesPopup.h"
+#include "views/popups/SettingsPopup.h"
 #include "views/screens/LoadingScreen.h"
 #include "views/screens/LobbyScreen.h"
 #include "views/screens/NicknameScreen.h"
@@ -196,6 +203,62 @@ void SceneContextInstaller::InstallViewTemplates()
                                       *_networkService, _platform.Dispatcher, *_panelManager, *_popupsManager,
                                       *_soundManager));
                  });
+
+    // The application's popups.
+    {
+        using namespace Views::Popups;
+        RegisterView("Popups/ContinueGamePopup",
+                     [this, &context]
+                     {
+                         return std::make_unique<ContinueGamePopup>(
+                             context, std::make_unique<ContinueGamePopupController>(*_popupsManager, *_screenManager,
+                                                                                    *_soundManager, *_networkService));
+                     });
+        RegisterView("Popups/LeaveGamePopup",
+                     [this, &context]
+                     {
+                         return std::make_unique<LeaveGamePopup>(
+                             context, std::make_unique<LeaveGamePopupController>(*_popupsManager, *_screenManager,
+                                                                                 *_soundManager, *_networkService,
+                                                                                 *_playerService));
+                     });
+        RegisterView("Popups/GamePausedPopup",
+                     [this, &context]
+                     {
+                         return std::make_unique<GamePausedPopup>(
+                             context, std::make_unique<GamePausedPopupController>(*_popupsManager, *_screenManager,
+                                                                                  *_networkService, *_playerService));
+                     });
+        RegisterView("Popups/ExitGamePopup",
+                     [this, &context]
+                     {
+                         // Yes quits the clean way: the lifecycle hears it (a running game is saved).
+                         Platform::FrameLoop& loop = _platform.Loop;
+                         return std::make_unique<ExitGamePopup>(
+                             context, std::make_unique<ExitGamePopupController>(*_popupsManager, *_soundManager,
+                                                                                [&loop] { loop.Quit(); }));
+                     });
+        RegisterView("Popups/FirstTimePopup",
+                     [this, &context]
+                     {
+                         return std::make_unique<FirstTimePopup>(
+                             context, std::make_unique<FirstTimePopupController>(*_popupsManager, *_soundManager));
+                     });
+        RegisterView("Popups/RulesPopup",
+                     [this, &context]
+                     {
+                         return std::make_unique<RulesPopup>(
+                             context, std::make_unique<RulesPopupController>(*_popupsManager, *_screenManager,
+                                                                             *_soundManager, *_localization));
+                     });
+        RegisterView("Popups/SettingsPopup",
+                     [this, &context]
+                     {
+                         return std::make_unique<SettingsPopup>(
+                             context, std::make_unique<SettingsPopupController>(*_popupsManager, *_soundManager,
+                                                                                *_playerService, *_localization));
+                     });
+    }
 
     // The gameplay table, with a sub-context of its own for each table.
     RegisterView("Views/TableView", [this, &context]
