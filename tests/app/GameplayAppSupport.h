@@ -15,6 +15,8 @@
 #include "views/framework/ScreenManager.h"
 #include "views/gameplay/GameplayScreen.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -59,6 +61,19 @@ inline void Tap(AppTest::AppHarness& harness, const Platform::UI::Node& node)
     const Platform::Vec2 centre = node.WorldBounds().Center();
     harness.App().Stage().PointerDown(centre);
     harness.App().Stage().PointerUp(centre);
+    harness.Step(AppTest::AppHarness::FrameSeconds);
+}
+
+// The back key (Escape) through SDL's queue, then one frame.
+inline void PressBack(AppTest::AppHarness& harness)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    if (SDL_PushEvent(&event) != 1)
+    {
+        throw std::runtime_error(std::string("Cannot push the back key: ") + SDL_GetError());
+    }
     harness.Step(AppTest::AppHarness::FrameSeconds);
 }
 

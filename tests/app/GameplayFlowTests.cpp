@@ -42,3 +42,38 @@ TEST(GameplayFlow, ATableTapInTheLobbyOpensTheGameplayScreenWithATableAndDealsTh
     // And once the lobby has faded out it is gone
     EXPECT_EQ(LobbyScreenOf(scene), nullptr);
 }
+
+TEST(GameplayFlow, LeavingFromTheMenuReturnsToTheLobbyAndStopsTheEngine)
+{
+    // Given a game dealt, its menu open once the deal's lock is over
+    AppTest::AppHarness harness{SmallWindow()};
+    StartGameAtTable(harness, 0);
+    App::SceneContextInstaller& scene = harness.Scene();
+    Views::Gameplay::GameplayScreen& screen = *GameplayScreenOf(scene);
+    harness.Step(5.3);
+    Tap(harness, screen.SettingsButton());
+    harness.Step(0.5);
+
+    // When the menu's leave button is tapped, then the popup's yes
+    Tap(harness, At(screen, "_settingsPanel/_leaveButton"));
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return CurrentPopupName(scene) == "LeaveGamePopup"; }, 2.0));
+    harness.Step(0.5);
+    Tap(harness, At(*scene.Popups().Current(), "_yesButton"));
+
+    // Then the server has stopped the game and every stream is empty for the next one
+    EXPECT_FALSE(LocalNetwork(scene).Websocket().HasEngine());
+    for (int kind = 0; kind < Network::Data::WebsocketEventsCount; ++kind)
+    {
+        EXPECT_FALSE(HasBody(scene, static_cast<WebsocketEvents>(kind)))
+            << Network::Data::ToString(static_cast<WebsocketEvents>(kind));
+    }
+
+    // And the lobby comes back, the gameplay screen and its popup gone
+    EXPECT_EQ(scene.Screens().CurrentScreenState(), ScreenState::Lobby);
+    harness.Step(1.0);
+    EXPECT_EQ(GameplayScreenOf(scene), nullptr);
+    EXPECT_NE(LobbyScreenOf(scene), nullptr);
+    EXPECT_TRUE(scene.Popups().IsQueueEmpty());
+    EXPECT_TRUE(IsTappable(harness, At(*LobbyScreenOf(scene), "_lobbyItems[0]/_button")));
+}

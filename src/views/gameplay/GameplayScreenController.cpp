@@ -7,18 +7,13 @@
 #include "services/SoundType.h"
 #include "views/framework/PanelManager.h"
 #include "views/framework/PopupsManager.h"
+#include "views/popups/LeaveGamePopup.h"
+#include "views/popups/RulesPopup.h"
 
 namespace Views::Gameplay
 {
 
 using Network::Data::WebsocketEvents;
-
-namespace
-{
-// The application popups this screen opens.
-constexpr const char* LeaveGamePopupName = "LeaveGamePopup";
-constexpr const char* RulesPopupName = "RulesPopup";
-} // namespace
 
 GameplayScreenController::GameplayScreenController(Network::INetworkService& networkService,
                                                    Common::MainThreadDispatcher& dispatcher,
@@ -60,7 +55,8 @@ void GameplayScreenController::LeaveButtonHandler()
     PlayButtonSound();
     if (!_isGameEndShown)
     {
-        _popupsManager.ShowPopup(LeaveGamePopupName, true, true).LogFailure("Showing the leave game popup");
+        _popupsManager.ShowPopup<Popups::LeaveGamePopup>(true, true)
+            .LogFailure("Showing the leave game popup");
     }
 }
 
@@ -69,7 +65,7 @@ void GameplayScreenController::HelpButtonHandler()
     PlayButtonSound();
     if (!_isGameEndShown)
     {
-        _popupsManager.ShowPopup(RulesPopupName, true, true).LogFailure("Showing the rules popup");
+        _popupsManager.ShowPopup<Popups::RulesPopup>(true, true).LogFailure("Showing the rules popup");
     }
 }
 
