@@ -42,12 +42,14 @@ void LoadingScreen::BuildTemplate()
                            {BarRect.X, BarRect.Y - 76.0f, BarRect.W, 52.0f},
                            {ScreenWidgets::BodySize, Platform::FontWeight::Regular, ScreenWidgets::Muted,
                             Platform::HorizontalAlign::Center});
-    auto* track = ScreenWidgets::AddPicture(Content(), Context(), "_loadingTrack", Art::ProgressTrack, BarRect);
+    auto* track =
+        ScreenWidgets::AddPicture(Content(), Context(), "_loadingTrack", Art::ProgressTrack, BarRect);
     if (!track->GetSprite())
     {
         track->SetColor(ScreenWidgets::InsetDark);
     }
-    _loadingImage = ScreenWidgets::AddPicture(Content(), Context(), "_loadingImage", Art::ProgressFill, BarRect);
+    _loadingImage =
+        ScreenWidgets::AddPicture(Content(), Context(), "_loadingImage", Art::ProgressFill, BarRect);
     if (!_loadingImage->GetSprite())
     {
         _loadingImage->SetColor(ScreenWidgets::Gold);

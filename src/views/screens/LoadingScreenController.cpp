@@ -9,20 +9,15 @@
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
 #include "views/framework/ScreenManager.h"
+#include "views/popups/ContinueGamePopup.h"
 
 namespace Views::Screens
 {
 
-namespace
-{
-// The popup that asks whether to go on with a resumed game.
-constexpr const char* ContinueGamePopupName = "ContinueGamePopup";
-} // namespace
-
 LoadingScreenController::LoadingScreenController(const Dependencies& services)
-    : _networkService(services.NetworkService), _playerService(services.Player), _soundManager(services.Sound),
-      _screenManager(services.Screens), _popupsManager(services.Popups), _localizationController(services.Texts),
-      _dispatcher(services.Dispatcher), _timers(services.Timers)
+    : _networkService(services.NetworkService), _playerService(services.Player),
+      _soundManager(services.Sound), _screenManager(services.Screens), _popupsManager(services.Popups),
+      _localizationController(services.Texts), _dispatcher(services.Dispatcher), _timers(services.Timers)
 {
 }
 
@@ -40,7 +35,8 @@ void LoadingScreenController::Initialize()
         [this](const std::shared_ptr<const Network::Data::ReconnectBody>& body) { Reconnect(body); });
     // A stored language outside the four reads as the device's, so this always finds one.
     const auto language = Localization::LocalizationLanguageFromNumber(_playerService.AppLanguage());
-    _localizationController.SetLocalizationLanguage(language.value_or(Localization::LocalizationLanguage::English));
+    _localizationController.SetLocalizationLanguage(
+        language.value_or(Localization::LocalizationLanguage::English));
 }
 
 void LoadingScreenController::DeInitialize(Ending ending)
@@ -64,7 +60,7 @@ void LoadingScreenController::DeInitialize(Ending ending)
     }
     if (_loadingState == LoadingState::Gameplay)
     {
-        _popupsManager.ShowPopup(ContinueGamePopupName, true, true);
+        _popupsManager.ShowPopup<Views::Popups::ContinueGamePopup>(true, true);
     }
 }
 

@@ -21,9 +21,10 @@ namespace Keys = Localization::Keys;
 namespace
 {
 constexpr std::array<const char*, Services::OBStatic::TableCount> DescriptionKeys = {
-    Keys::LobbyMicroTableDescription, Keys::LobbyClassicTableDescription, Keys::LobbyProfessionalTableDescription};
+    Keys::LobbyMicroTableDescription, Keys::LobbyClassicTableDescription,
+    Keys::LobbyProfessionalTableDescription};
 
-constexpr float BadgeSize = 132.0f;
+constexpr float BadgeSize = 120.0f;
 constexpr float Padding = 32.0f;
 constexpr float PillWidth = 320.0f;
 constexpr float PillHeight = 88.0f;
@@ -40,8 +41,9 @@ LobbyItem::LobbyItem(std::string name, ViewContext& context, int gameID,
 void LobbyItem::BuildTemplate(ViewContext& context)
 {
     const float margin = static_cast<float>(Art::PanelShadowMargin);
-    auto* shadow = ScreenWidgets::AddPicture(*this, context, {}, Art::PanelShadow,
-                                             {-margin, -margin + 10.0f, Width + 2.0f * margin, Height + 2.0f * margin});
+    auto* shadow =
+        ScreenWidgets::AddPicture(*this, context, {}, Art::PanelShadow,
+                                  {-margin, -margin + 10.0f, Width + 2.0f * margin, Height + 2.0f * margin});
     shadow->SetVisible(shadow->GetSprite() != nullptr);
 
     // The whole card is the button; what is drawn on it lets the tap through to it.
@@ -50,42 +52,46 @@ void LobbyItem::BuildTemplate(ViewContext& context)
     _button->SetSprite(context.Sprites.Find(std::string(Art::PanelPopup)));
     if (!_button->GetSprite())
     {
-        _button->SetColor(Platform::Color::Hex(0x0F2219, 0.92f));
+        _button->SetColor(ScreenWidgets::PanelColor.WithAlpha(0.92f));
     }
 
     auto* badge = ScreenWidgets::AddPicture(*_button, context, "_badge", Art::TableBadge(_gameID),
-                                            {(Width - BadgeSize) * 0.5f, 36.0f, BadgeSize, BadgeSize});
+                                            {(Width - BadgeSize) * 0.5f, 32.0f, BadgeSize, BadgeSize});
     badge->SetPreserveAspect(true);
     auto name = ScreenWidgets::Heading();
     name.Align = Platform::HorizontalAlign::Center;
     ScreenWidgets::AddText(*_button, context, "_tableName", Services::OBStatic::GetTableMarkKey(_gameID),
-                           {Padding, 186.0f, Width - 2.0f * Padding, 56.0f}, name);
+                           {Padding, 166.0f, Width - 2.0f * Padding, 56.0f}, name);
 
     _maxScoreText = ScreenWidgets::AddLabel(
-        *_button, "_maxScoreText", {Padding, 250.0f, Width - 2.0f * Padding, 120.0f},
+        *_button, "_maxScoreText", {Padding, 224.0f, Width - 2.0f * Padding, 116.0f},
         {112.0f, Platform::FontWeight::Bold, ScreenWidgets::Gold, Platform::HorizontalAlign::Center});
     auto points = ScreenWidgets::Caption();
     points.Size = 28.0f;
     points.Align = Platform::HorizontalAlign::Center;
     ScreenWidgets::AddText(*_button, context, "_pointsText", Keys::LobbyTablePoints,
-                           {Padding, 366.0f, Width - 2.0f * Padding, 40.0f}, points);
+                           {Padding, 336.0f, Width - 2.0f * Padding, 40.0f}, points);
 
     auto description = ScreenWidgets::Body();
     description.Size = 28.0f;
     description.Align = Platform::HorizontalAlign::Center;
     description.Wrap = Platform::TextWrap::Wrap;
-    ScreenWidgets::AddText(*_button, context, "_description", DescriptionKeys[static_cast<std::size_t>(_gameID)],
-                           {Padding, 416.0f, Width - 2.0f * Padding, 76.0f}, description);
+    ScreenWidgets::AddText(*_button, context, "_description",
+                           DescriptionKeys[static_cast<std::size_t>(_gameID)],
+                           {Padding, 390.0f, Width - 2.0f * Padding, 88.0f}, description);
 
     // The play pill: drawn like a button, but the tap belongs to the card.
-    const Platform::Rect pillRect{(Width - PillWidth) * 0.5f, Height - PillHeight - 34.0f, PillWidth, PillHeight};
-    auto* pill = ScreenWidgets::AddPicture(*_button, context, "_playPill",
-                                           Art::Button(Art::ButtonStyle::Primary, Art::ButtonLook::Normal), pillRect);
+    const Platform::Rect pillRect{(Width - PillWidth) * 0.5f, Height - PillHeight - 36.0f, PillWidth,
+                                  PillHeight};
+    auto* pill =
+        ScreenWidgets::AddPicture(*_button, context, "_playPill",
+                                  Art::Button(Art::ButtonStyle::Primary, Art::ButtonLook::Normal), pillRect);
     if (!pill->GetSprite())
     {
         pill->SetColor(Platform::Color::Hex(0x2E9E5B));
     }
-    ScreenWidgets::AddText(*pill, context, "_text", Keys::LobbyTablePlay, {16.0f, 0.0f, PillWidth - 32.0f, PillHeight},
+    ScreenWidgets::AddText(*pill, context, "_text", Keys::LobbyTablePlay,
+                           {16.0f, 0.0f, PillWidth - 32.0f, PillHeight},
                            {ScreenWidgets::BodySize, Platform::FontWeight::Bold, Platform::Color::White(),
                             Platform::HorizontalAlign::Center});
 }

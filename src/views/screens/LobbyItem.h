@@ -28,9 +28,10 @@ class LobbyItem : public Platform::UI::Node
 public:
     // The card's size, for the screen's layout.
     static constexpr float Width = 480.0f;
-    static constexpr float Height = 620.0f;
+    static constexpr float Height = 640.0f;
 
-    LobbyItem(std::string name, ViewContext& context, int gameID, std::unique_ptr<LobbyItemController> controller);
+    LobbyItem(std::string name, ViewContext& context, int gameID,
+              std::unique_ptr<LobbyItemController> controller);
 
     // Shows the table's target and binds the tap, once.
     void Initialize();

@@ -14,8 +14,8 @@ namespace Views::Screens
 {
 
 LobbyItemController::LobbyItemController(const Dependencies& services)
-    : _playerService(services.Player), _networkService(services.NetworkService), _soundManager(services.Sound),
-      _screenManager(services.Screens)
+    : _playerService(services.Player), _networkService(services.NetworkService),
+      _soundManager(services.Sound), _screenManager(services.Screens)
 {
 }
 
@@ -24,8 +24,8 @@ void LobbyItemController::ButtonClickHandler(int gameID)
     Services::OBStatic::SetMaxScore(gameID);
     _soundManager.PlaySFX(Views::Gameplay::SoundType::Button2);
     _screenManager.LobbyToGameplayTransition();
-    _networkService.Send(std::make_shared<Network::Data::FindRoomBody>(Services::OBStatic::GetMaxPoints(),
-                                                                       _playerService.IsGameWithDeclarations()));
+    _networkService.Send(std::make_shared<Network::Data::FindRoomBody>(
+        Services::OBStatic::GetMaxPoints(), _playerService.IsGameWithDeclarations()));
 }
 
 } // namespace Views::Screens

@@ -40,7 +40,8 @@ void LobbyScreen::BuildTemplate(const ItemControllerFactory& makeItemController)
     {
         auto* item = Content().Add<LobbyItem>("_lobbyItems[" + std::to_string(gameID) + "]", context, gameID,
                                               makeItemController());
-        item->SetRect({left + gameID * (LobbyItem::Width + TablesGap), TablesTop, LobbyItem::Width, LobbyItem::Height});
+        item->SetRect(
+            {left + gameID * (LobbyItem::Width + TablesGap), TablesTop, LobbyItem::Width, LobbyItem::Height});
         _lobbyItems.push_back(item);
     }
 }

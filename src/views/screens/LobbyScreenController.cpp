@@ -3,15 +3,10 @@
 #include "services/SoundManager.h"
 #include "views/framework/PanelManager.h"
 #include "views/framework/PopupsManager.h"
+#include "views/popups/ExitGamePopup.h"
 
 namespace Views::Screens
 {
-
-namespace
-{
-// The popup that asks whether to quit the game.
-constexpr const char* ExitGamePopupName = "ExitGamePopup";
-} // namespace
 
 LobbyScreenController::LobbyScreenController(const Dependencies& services)
     : _soundManager(services.Sound), _panelManager(services.Panels), _popupsManager(services.Popups)
@@ -37,7 +32,7 @@ void LobbyScreenController::BackKeyHandler()
         _panelManager.HideUserInfoPanel();
         return;
     }
-    _popupsManager.ShowPopup(ExitGamePopupName, true, true);
+    _popupsManager.ShowPopup<Views::Popups::ExitGamePopup>(true, true);
 }
 
 void LobbyScreenController::FocusChangedHandler(bool hasFocus)

@@ -61,8 +61,8 @@ void NicknameScreen::BuildTemplate()
     ViewContext& context = Context();
     ScreenWidgets::AddFelt(Content(), context);
     auto* card = ScreenWidgets::AddPanel(Content(), context, "_card", CardRect);
-    ScreenWidgets::AddText(*card, context, "_title", Keys::NicknameTitle, {40.0f, 36.0f, CardRect.W - 80.0f, 80.0f},
-                           ScreenWidgets::Title());
+    ScreenWidgets::AddText(*card, context, "_title", Keys::NicknameTitle,
+                           {40.0f, 36.0f, CardRect.W - 80.0f, 80.0f}, ScreenWidgets::Title());
     auto subtitle = ScreenWidgets::Body();
     subtitle.Tint = ScreenWidgets::Muted;
     subtitle.Align = Platform::HorizontalAlign::Center;
@@ -91,11 +91,13 @@ void NicknameScreen::BuildTemplate()
     _nicknameInput->SetStyle(inputStyle);
     _nicknameInput->SetPadding(24.0f);
     _nicknameInput->SetPlaceholderColor(PlaceholderColor);
-    _resetButton = ScreenWidgets::AddIconButton(*_nicknameFrame, context, "_resetButton", Art::IconKind::Close,
-                                                {FrameRect.W - 96.0f, 12.0f, 80.0f, 80.0f});
-    auto* hint = ScreenWidgets::AddText(*card, context, "_lengthHint", Keys::NicknameLengthHint,
-                                        {FrameRect.X + 12.0f, FrameRect.Bottom() + 14.0f, FrameRect.W - 24.0f, 36.0f},
-                                        ScreenWidgets::Caption());
+    _resetButton =
+        ScreenWidgets::AddIconButton(*_nicknameFrame, context, "_resetButton", Art::IconKind::Close,
+                                     {FrameRect.W - 96.0f, 12.0f, 80.0f, 80.0f});
+    auto* hint =
+        ScreenWidgets::AddText(*card, context, "_lengthHint", Keys::NicknameLengthHint,
+                               {FrameRect.X + 12.0f, FrameRect.Bottom() + 14.0f, FrameRect.W - 24.0f, 36.0f},
+                               ScreenWidgets::Caption());
     hint->SetParameters({static_cast<int>(NicknameScreenController::MaxNicknameLength)});
 
     // The strip of avatars between its two buttons.
@@ -104,8 +106,9 @@ void NicknameScreen::BuildTemplate()
     ScreenWidgets::AddText(*card, context, "_avatarTitle", Keys::NicknameAvatarTitle,
                            {40.0f, StripTop - 86.0f, CardRect.W - 80.0f, 56.0f}, heading);
     const float arrowTop = StripTop + (StripHeight - ArrowSize) * 0.5f;
-    _leftButton = ScreenWidgets::AddIconButton(*card, context, "_leftButton", Art::IconKind::ArrowLeft,
-                                               {StripRect.X - ArrowSize - 24.0f, arrowTop, ArrowSize, ArrowSize});
+    _leftButton =
+        ScreenWidgets::AddIconButton(*card, context, "_leftButton", Art::IconKind::ArrowLeft,
+                                     {StripRect.X - ArrowSize - 24.0f, arrowTop, ArrowSize, ArrowSize});
     _rightButton = ScreenWidgets::AddIconButton(*card, context, "_rightButton", Art::IconKind::ArrowRight,
                                                 {StripRect.Right() + 24.0f, arrowTop, ArrowSize, ArrowSize});
     auto* stripBack = ScreenWidgets::AddPicture(*card, context, {}, Art::PanelInset, StripRect);
@@ -121,10 +124,11 @@ void NicknameScreen::BuildTemplate()
         _avatarSprites.push_back(context.Sprites.Find(Art::Avatar(index)));
     }
 
-    _cancelButton = ScreenWidgets::AddTextButton(*card, context, "_cancelButton", Keys::NicknameCancel, CancelRect,
-                                                 Art::ButtonStyle::Secondary);
-    _confirmButton = ScreenWidgets::AddTextButton(*card, context, "_confirmButton", Keys::NicknameConfirm,
-                                                  ConfirmRect, Art::ButtonStyle::Primary, Art::IconKind::Check);
+    _cancelButton = ScreenWidgets::AddTextButton(*card, context, "_cancelButton", Keys::NicknameCancel,
+                                                 CancelRect, Art::ButtonStyle::Secondary);
+    _confirmButton =
+        ScreenWidgets::AddTextButton(*card, context, "_confirmButton", Keys::NicknameConfirm, ConfirmRect,
+                                     Art::ButtonStyle::Primary, Art::IconKind::Check);
 }
 
 ViewTask NicknameScreen::show(Callback beforeShow, Callback afterShow)
@@ -177,10 +181,12 @@ void NicknameScreen::Bind()
 
     const float step = StripAvatarSize + StripAvatarGap;
     const int count = static_cast<int>(_avatarSprites.size());
-    _avatarStrip->SetContentWidth(2.0f * StripPadding + count * StripAvatarSize + (count - 1) * StripAvatarGap);
+    _avatarStrip->SetContentWidth(2.0f * StripPadding + count * StripAvatarSize +
+                                  (count - 1) * StripAvatarGap);
     for (int index = 0; index < count; ++index)
     {
-        auto* avatar = _avatarParent->Add<Avatar>("_avatars[" + std::to_string(index) + "]", Context().Sprites);
+        auto* avatar =
+            _avatarParent->Add<Avatar>("_avatars[" + std::to_string(index) + "]", Context().Sprites);
         avatar->SetRect({StripPadding + index * step, (StripHeight - StripAvatarSize) * 0.5f, StripAvatarSize,
                          StripAvatarSize});
         avatar->Set(index);
@@ -266,7 +272,8 @@ void NicknameScreen::Confirm()
 {
     const std::string nickname = _nicknameInput->Text();
     const auto sprite = _avatarImage->GetAvatarSprite(_controller->avatarIndex);
-    if (_controller->Confirm(nickname, sprite, _isFirstTime) == NicknameScreenController::ConfirmResult::Refused)
+    if (_controller->Confirm(nickname, sprite, _isFirstTime) ==
+        NicknameScreenController::ConfirmResult::Refused)
     {
         RefuseEmptyNickname();
     }

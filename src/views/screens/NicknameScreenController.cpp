@@ -5,6 +5,7 @@
 #include "services/SoundType.h"
 #include "views/framework/PopupsManager.h"
 #include "views/framework/ScreenManager.h"
+#include "views/popups/FirstTimePopup.h"
 
 namespace Views::Screens
 {
@@ -13,9 +14,6 @@ using Views::Gameplay::SoundType;
 
 namespace
 {
-// The popup that welcomes a user after their first nickname.
-constexpr const char* FirstTimePopupName = "FirstTimePopup";
-
 constexpr bool IsContinuationByte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -114,7 +112,7 @@ NicknameScreenController::ConfirmResult NicknameScreenController::Confirm(const 
     _playerService.SetAvatarSprite(avatarSprite);
     if (isFirstTime)
     {
-        _popupsManager.ShowPopup(FirstTimePopupName, true, true);
+        _popupsManager.ShowPopup<Views::Popups::FirstTimePopup>(true, true);
     }
     return ConfirmResult::Accepted;
 }

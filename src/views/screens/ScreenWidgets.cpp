@@ -66,8 +66,9 @@ TextLook Caption()
     return {SmallSize, Platform::FontWeight::Regular, Muted, Platform::HorizontalAlign::Left};
 }
 
-Platform::UI::Picture* AddPicture(Platform::UI::Node& parent, const ViewContext& context, const std::string& name,
-                                  std::string_view artName, const Platform::Rect& rect)
+Platform::UI::Picture* AddPicture(Platform::UI::Node& parent, const ViewContext& context,
+                                  const std::string& name, std::string_view artName,
+                                  const Platform::Rect& rect)
 {
     auto* picture = parent.Add<Platform::UI::Picture>(name);
     picture->SetRect(rect);
@@ -87,17 +88,24 @@ Platform::UI::Picture* AddFelt(Platform::UI::Node& parent, const ViewContext& co
     return felt;
 }
 
-Platform::UI::Picture* AddPanel(Platform::UI::Node& parent, const ViewContext& context, const std::string& name,
-                                const Platform::Rect& rect, std::string_view artName)
+Platform::UI::Picture* AddPanel(Platform::UI::Node& parent, const ViewContext& context,
+                                const std::string& name, const Platform::Rect& rect, PanelBacking backing)
 {
     const float margin = static_cast<float>(Art::PanelShadowMargin);
-    auto* shadow = AddPicture(parent, context, {}, Art::PanelShadow,
-                              {rect.X - margin, rect.Y - margin + 8.0f, rect.W + 2.0f * margin, rect.H + 2.0f * margin});
+    auto* shadow =
+        AddPicture(parent, context, {}, Art::PanelShadow,
+                   {rect.X - margin, rect.Y - margin + 8.0f, rect.W + 2.0f * margin, rect.H + 2.0f * margin});
     shadow->SetVisible(shadow->GetSprite() != nullptr);
-    auto* panel = AddPicture(parent, context, name, artName, rect);
+    if (backing == PanelBacking::Opaque)
+    {
+        auto* back = AddPicture(parent, context, {}, Art::PanelTintable, rect);
+        back->SetColor(PanelColor);
+        back->SetVisible(back->GetSprite() != nullptr);
+    }
+    auto* panel = AddPicture(parent, context, name, Art::PanelPopup, rect);
     if (!panel->GetSprite())
     {
-        panel->SetColor(Platform::Color::Hex(0x0F2219, 0.92f));
+        panel->SetColor(PanelColor.WithAlpha(0.92f));
     }
     // Taps on a panel stop there, not on what lies beneath it.
     panel->SetCatchesTouches(true);
@@ -117,8 +125,9 @@ void ApplyLook(Platform::UI::Label& label, const TextLook& look)
     label.SetStyle(style);
 }
 
-Localization::LocalizedText* AddText(Platform::UI::Node& parent, ViewContext& context, const std::string& name,
-                                     const std::string& key, const Platform::Rect& rect, const TextLook& look)
+Localization::LocalizedText* AddText(Platform::UI::Node& parent, ViewContext& context,
+                                     const std::string& name, const std::string& key,
+                                     const Platform::Rect& rect, const TextLook& look)
 {
     auto* text = parent.Add<Localization::LocalizedText>(name, context.Localization, context.Timers(), key);
     text->SetRect(rect);
@@ -136,31 +145,34 @@ Platform::UI::Label* AddLabel(Platform::UI::Node& parent, const std::string& nam
 }
 
 Platform::UI::Button* AddTextButton(Platform::UI::Node& parent, ViewContext& context, const std::string& name,
-                                    const std::string& key, const Platform::Rect& rect, Art::ButtonStyle style)
+                                    const std::string& key, const Platform::Rect& rect,
+                                    Art::ButtonStyle style)
 {
     auto* button = parent.Add<Platform::UI::Button>(name);
     button->SetRect(rect);
     SetLooks(*button, context, style);
-    AddText(*button, context, "_text", key, {CaptionPadding, 0.0f, rect.W - 2.0f * CaptionPadding, rect.H},
-            {BodySize, Platform::FontWeight::Bold, Platform::Color::White(), Platform::HorizontalAlign::Center});
+    AddText(
+        *button, context, "_text", key, {CaptionPadding, 0.0f, rect.W - 2.0f * CaptionPadding, rect.H},
+        {BodySize, Platform::FontWeight::Bold, Platform::Color::White(), Platform::HorizontalAlign::Center});
     return button;
 }
 
 Platform::UI::Button* AddTextButton(Platform::UI::Node& parent, ViewContext& context, const std::string& name,
-                                    const std::string& key, const Platform::Rect& rect, Art::ButtonStyle style,
-                                    Art::IconKind icon)
+                                    const std::string& key, const Platform::Rect& rect,
+                                    Art::ButtonStyle style, Art::IconKind icon)
 {
     auto* button = AddTextButton(parent, context, name, key, rect, style);
     const float iconLeft = CaptionPadding;
-    AddIcon(*button, context, icon, {iconLeft, (rect.H - ButtonIconSize) * 0.5f, ButtonIconSize, ButtonIconSize});
+    AddIcon(*button, context, icon,
+            {iconLeft, (rect.H - ButtonIconSize) * 0.5f, ButtonIconSize, ButtonIconSize});
     // The caption takes the room right of the icon, centred there.
     const float textLeft = iconLeft + ButtonIconSize + 8.0f;
     button->Find("_text")->SetRect({textLeft, 0.0f, rect.W - textLeft - CaptionPadding, rect.H});
     return button;
 }
 
-Platform::UI::Button* AddIconButton(Platform::UI::Node& parent, const ViewContext& context, const std::string& name,
-                                    Art::IconKind icon, const Platform::Rect& rect)
+Platform::UI::Button* AddIconButton(Platform::UI::Node& parent, const ViewContext& context,
+                                    const std::string& name, Art::IconKind icon, const Platform::Rect& rect)
 {
     auto* button = parent.Add<Platform::UI::Button>(name);
     button->SetRect(rect);

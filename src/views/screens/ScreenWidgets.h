@@ -43,6 +43,7 @@ inline constexpr Platform::Color Danger = Platform::Color::Hex(0xD9534F);
 inline constexpr Platform::Color Win = Platform::Color::Hex(0x3DBB6B);
 inline constexpr Platform::Color Felt = Platform::Color::Hex(0x1C6B47);
 inline constexpr Platform::Color InsetDark = Platform::Color::Hex(0x0A1812);
+inline constexpr Platform::Color PanelColor = Platform::Color::Hex(0x0F2219);
 
 // Text sizes.
 inline constexpr float TitleSize = 60.0f;
@@ -65,17 +66,26 @@ TextLook Body();
 TextLook Caption();
 
 // A picture by art name (null sprite when the art is not there).
-Platform::UI::Picture* AddPicture(Platform::UI::Node& parent, const ViewContext& context, const std::string& name,
-                                  std::string_view artName, const Platform::Rect& rect);
+Platform::UI::Picture* AddPicture(Platform::UI::Node& parent, const ViewContext& context,
+                                  const std::string& name, std::string_view artName,
+                                  const Platform::Rect& rect);
 // The table felt over the whole parent.
 Platform::UI::Picture* AddFelt(Platform::UI::Node& parent, const ViewContext& context);
-// A rounded panel with its soft shadow beneath; widgets go inside the returned panel.
-Platform::UI::Picture* AddPanel(Platform::UI::Node& parent, const ViewContext& context, const std::string& name,
-                                const Platform::Rect& rect, std::string_view artName = Platform::Art::ArtNames::PanelPopup);
+// A rounded panel with its soft shadow beneath; widgets go inside the returned panel. A panel
+// over other views rather than over the felt is backed, so that nothing shows through it.
+enum class PanelBacking
+{
+    SeeThrough,
+    Opaque,
+};
+Platform::UI::Picture* AddPanel(Platform::UI::Node& parent, const ViewContext& context,
+                                const std::string& name, const Platform::Rect& rect,
+                                PanelBacking backing = PanelBacking::SeeThrough);
 
 // Texts: a localized one (by key) and a plain one (a name, a number).
-Localization::LocalizedText* AddText(Platform::UI::Node& parent, ViewContext& context, const std::string& name,
-                                     const std::string& key, const Platform::Rect& rect, const TextLook& look);
+Localization::LocalizedText* AddText(Platform::UI::Node& parent, ViewContext& context,
+                                     const std::string& name, const std::string& key,
+                                     const Platform::Rect& rect, const TextLook& look);
 Platform::UI::Label* AddLabel(Platform::UI::Node& parent, const std::string& name, const Platform::Rect& rect,
                               const TextLook& look);
 void ApplyLook(Platform::UI::Label& label, const TextLook& look);
@@ -87,9 +97,11 @@ Platform::UI::Button* AddTextButton(Platform::UI::Node& parent, ViewContext& con
                                     Platform::Art::ArtNames::ButtonStyle style);
 Platform::UI::Button* AddTextButton(Platform::UI::Node& parent, ViewContext& context, const std::string& name,
                                     const std::string& key, const Platform::Rect& rect,
-                                    Platform::Art::ArtNames::ButtonStyle style, Platform::Art::ArtNames::IconKind icon);
-Platform::UI::Button* AddIconButton(Platform::UI::Node& parent, const ViewContext& context, const std::string& name,
-                                    Platform::Art::ArtNames::IconKind icon, const Platform::Rect& rect);
+                                    Platform::Art::ArtNames::ButtonStyle style,
+                                    Platform::Art::ArtNames::IconKind icon);
+Platform::UI::Button* AddIconButton(Platform::UI::Node& parent, const ViewContext& context,
+                                    const std::string& name, Platform::Art::ArtNames::IconKind icon,
+                                    const Platform::Rect& rect);
 
 } // namespace ScreenWidgets
 

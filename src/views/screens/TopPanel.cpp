@@ -17,7 +17,7 @@ using Platform::Rect;
 
 namespace
 {
-constexpr Rect ProfileRect{40.0f, 36.0f, 620.0f, 124.0f};
+constexpr Rect ProfileRect{40.0f, 36.0f, 560.0f, 124.0f};
 constexpr Rect AvatarRect{14.0f, 12.0f, 100.0f, 100.0f};
 constexpr float NameLeft = 138.0f;
 constexpr float SettingsSize = 104.0f;
@@ -38,19 +38,25 @@ void TopPanel::BuildTemplate()
     _profileButton->SetSprite(context.Sprites.Find(std::string(Art::PanelHud)));
     if (!_profileButton->GetSprite())
     {
-        _profileButton->SetColor(Platform::Color::Hex(0x0F2219, 0.92f));
+        _profileButton->SetColor(ScreenWidgets::PanelColor.WithAlpha(0.92f));
     }
     _avatar = _profileButton->Add<Avatar>("_avatar", context.Sprites);
     _avatar->SetRect(AvatarRect);
     _avatar->SetTappable(false);
     _avatar->SetSelected(true);
 
-    const float nameWidth = ProfileRect.W - NameLeft - 28.0f;
+    const float nameWidth = ProfileRect.W - NameLeft - 84.0f;
     auto name = ScreenWidgets::Heading();
     name.Size = 40.0f;
-    _username = ScreenWidgets::AddLabel(*_profileButton, "_username", {NameLeft, 14.0f, nameWidth, 56.0f}, name);
+    _username =
+        ScreenWidgets::AddLabel(*_profileButton, "_username", {NameLeft, 14.0f, nameWidth, 56.0f}, name);
     ScreenWidgets::AddText(*_profileButton, context, "_profileText", Localization::Keys::TopPanelProfile,
                            {NameLeft, 70.0f, nameWidth, 36.0f}, ScreenWidgets::Caption());
+    // A chevron says the chip opens something.
+    auto* chevron =
+        ScreenWidgets::AddPicture(*_profileButton, context, "_chevron", Art::Icon(Art::IconKind::ArrowRight),
+                                  {ProfileRect.W - 68.0f, (ProfileRect.H - 44.0f) * 0.5f, 44.0f, 44.0f});
+    chevron->SetColor(ScreenWidgets::Muted);
 
     _settingsButton = ScreenWidgets::AddIconButton(*this, context, "_settingsButton", Art::IconKind::Settings,
                                                    SettingsRect);

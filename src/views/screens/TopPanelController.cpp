@@ -5,17 +5,12 @@
 #include "services/SoundType.h"
 #include "views/framework/PanelManager.h"
 #include "views/framework/PopupsManager.h"
+#include "views/popups/SettingsPopup.h"
 
 namespace Views::Screens
 {
 
 using Views::Gameplay::SoundType;
-
-namespace
-{
-// The popup of the game's settings.
-constexpr const char* SettingsPopupName = "SettingsPopup";
-} // namespace
 
 TopPanelController::TopPanelController(const Dependencies& services)
     : _playerService(services.Player), _soundManager(services.Sound), _panelManager(services.Panels),
@@ -28,7 +23,8 @@ const Common::IReadOnlyReactiveProperty<std::string>& TopPanelController::Userna
     return _playerService.UsernameObservable();
 }
 
-const Common::IReadOnlyReactiveProperty<TopPanelController::AvatarSpritePtr>& TopPanelController::AvatarSprite() const
+const Common::IReadOnlyReactiveProperty<TopPanelController::AvatarSpritePtr>&
+TopPanelController::AvatarSprite() const
 {
     return _playerService.AvatarSpriteObservable();
 }
@@ -66,7 +62,7 @@ void TopPanelController::ProfileButtonHandler()
 void TopPanelController::SettingsButtonHandler()
 {
     _soundManager.PlaySFX(SoundType::Button2);
-    _popupsManager.ShowPopup(SettingsPopupName, true, true);
+    _popupsManager.ShowPopup<Views::Popups::SettingsPopup>(true, true);
 }
 
 } // namespace Views::Screens

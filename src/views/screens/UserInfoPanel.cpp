@@ -31,7 +31,7 @@ constexpr float StatsPadding = 32.0f;
 constexpr Rect EditRect{CardPadding, 856.0f, CardRect.W - 2.0f * CardPadding, 96.0f};
 
 // How dark the lobby gets behind the sheet.
-constexpr float BackdropAlpha = 0.5f;
+constexpr float BackdropAlpha = 0.6f;
 } // namespace
 
 UserInfoPanel::UserInfoPanel(ViewContext& context, std::unique_ptr<UserInfoPanelController> controller)
@@ -61,8 +61,10 @@ void UserInfoPanel::BuildTemplate()
     _sheet->SetAnchoredPosition({-SheetWidth, 0.0f});
     _sheet->SetAlpha(0.0f);
 
-    auto* card = ScreenWidgets::AddPanel(*_sheet, context, "_card", CardRect);
-    ScreenWidgets::AddText(*card, context, "_title", Keys::UserInfoTitle, {CardPadding, 36.0f, CardRect.W - 2.0f * CardPadding, 80.0f},
+    auto* card =
+        ScreenWidgets::AddPanel(*_sheet, context, "_card", CardRect, ScreenWidgets::PanelBacking::Opaque);
+    ScreenWidgets::AddText(*card, context, "_title", Keys::UserInfoTitle,
+                           {CardPadding, 36.0f, CardRect.W - 2.0f * CardPadding, 80.0f},
                            ScreenWidgets::Title());
 
     _avatarImage = card->Add<Avatar>("_avatarImage", context.Sprites);
@@ -72,18 +74,20 @@ void UserInfoPanel::BuildTemplate()
     // A pencil on the avatar says that a tap there edits the profile.
     auto* badge = ScreenWidgets::AddPicture(*_avatarImage, context, "_editBadge", Art::RoundButtonNormal,
                                             {AvatarSize - 64.0f, AvatarSize - 64.0f, 72.0f, 72.0f});
-    ScreenWidgets::AddPicture(*badge, context, "_icon", Art::Icon(Art::IconKind::Edit), {16.0f, 16.0f, 40.0f, 40.0f});
+    ScreenWidgets::AddPicture(*badge, context, "_icon", Art::Icon(Art::IconKind::Edit),
+                              {16.0f, 16.0f, 40.0f, 40.0f});
 
     auto nickname = ScreenWidgets::Heading();
     nickname.Size = 48.0f;
     nickname.Align = Platform::HorizontalAlign::Center;
-    _nicknameText = ScreenWidgets::AddLabel(*card, "_nicknameText", {CardPadding, 394.0f, CardRect.W - 2.0f * CardPadding, 68.0f},
-                                            nickname);
+    _nicknameText = ScreenWidgets::AddLabel(
+        *card, "_nicknameText", {CardPadding, 394.0f, CardRect.W - 2.0f * CardPadding, 68.0f}, nickname);
 
     BuildStatistics(*card);
 
-    _editUsernameButton = ScreenWidgets::AddTextButton(*card, context, "_editUsernameButton", Keys::UserInfoEditNickname,
-                                                       EditRect, Art::ButtonStyle::Primary, Art::IconKind::Edit);
+    _editUsernameButton =
+        ScreenWidgets::AddTextButton(*card, context, "_editUsernameButton", Keys::UserInfoEditNickname,
+                                     EditRect, Art::ButtonStyle::Primary, Art::IconKind::Edit);
 }
 
 void UserInfoPanel::BuildStatistics(Platform::UI::Node& card)
@@ -109,8 +113,8 @@ void UserInfoPanel::BuildStatistics(Platform::UI::Node& card)
     ScreenWidgets::AddText(*stats, context, "_winRateTitle", Keys::UserInfoWinRate,
                            {StatsPadding, 120.0f, nameWidth, 60.0f}, name);
     value.Tint = ScreenWidgets::Gold;
-    _winRateText = ScreenWidgets::AddLabel(*stats, "_winRateText", {StatsPadding + nameWidth, 120.0f, valueWidth, 60.0f},
-                                           value);
+    _winRateText = ScreenWidgets::AddLabel(*stats, "_winRateText",
+                                           {StatsPadding + nameWidth, 120.0f, valueWidth, 60.0f}, value);
 
     const Rect barRect{StatsPadding, 210.0f, innerWidth, 32.0f};
     auto* track = ScreenWidgets::AddPicture(*stats, context, "_winRateTrack", Art::ProgressTrack, barRect);
@@ -118,7 +122,8 @@ void UserInfoPanel::BuildStatistics(Platform::UI::Node& card)
     {
         track->SetColor(ScreenWidgets::InsetDark);
     }
-    _fillWinRateImage = ScreenWidgets::AddPicture(*stats, context, "_fillWinRateImage", Art::ProgressFill, barRect);
+    _fillWinRateImage =
+        ScreenWidgets::AddPicture(*stats, context, "_fillWinRateImage", Art::ProgressFill, barRect);
     if (!_fillWinRateImage->GetSprite())
     {
         _fillWinRateImage->SetColor(ScreenWidgets::Win);
@@ -204,9 +209,9 @@ void UserInfoPanel::OnInitialize(const IViewDataContainer*)
             const double winRate = _controller->GetWinRate();
             _winRateText->SetText(UserInfoPanelController::WinRateText(winRate));
             Context().Timers().After(_showHideDuration, GetLifetime(),
-                                     [this, winRate]
-                                     {
-                                         Context().Tweens().Fill(*_fillWinRateImage, static_cast<float>(winRate),
+                                     [this, winRate] {
+                                         Context().Tweens().Fill(*_fillWinRateImage,
+                                                                 static_cast<float>(winRate),
                                                                  _showHideDuration);
                                      });
         });

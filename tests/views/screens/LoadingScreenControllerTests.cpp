@@ -32,7 +32,8 @@ protected:
     LoadingScreenController& Make()
     {
         controller = std::make_unique<LoadingScreenController>(LoadingScreenController::Dependencies{
-            network, player, sound, *screens, *popups, *scene.localization, scene.dispatcher, scene.loop.GetTimers()});
+            network, player, sound, *screens, *popups, *scene.localization, scene.dispatcher,
+            scene.loop.GetTimers()});
         return *controller;
     }
 
@@ -102,7 +103,8 @@ class LoadingControllerResume : public LoadingController, public ::testing::With
 TEST_P(LoadingControllerResume, ASavedGameIsResumedOnlyWhileBothScoresAreBelowItsTarget)
 {
     const ResumeCase& given = GetParam();
-    network.OnMessage(WebsocketEvents::Reconnect, Reconnect(true, given.southNorth, given.eastWest, given.maxScore));
+    network.OnMessage(WebsocketEvents::Reconnect,
+                      Reconnect(true, given.southNorth, given.eastWest, given.maxScore));
     Make().Initialize();
 
     // The resumed game's screen shows beneath the loading screen before the state changes
@@ -110,7 +112,8 @@ TEST_P(LoadingControllerResume, ASavedGameIsResumedOnlyWhileBothScoresAreBelowIt
 
     EXPECT_EQ(controller->State(), given.expectedState);
     EXPECT_DOUBLE_EQ(controller->LoadingTime(), given.expectedLoadingTime);
-    const State expectedScreen = given.expectedState == LoadingState::Gameplay ? State::Gameplay : State::Lobby;
+    const State expectedScreen =
+        given.expectedState == LoadingState::Gameplay ? State::Gameplay : State::Lobby;
     EXPECT_EQ(screens->CurrentScreenState(), expectedScreen);
     if (given.expectedState == LoadingState::Gameplay)
     {

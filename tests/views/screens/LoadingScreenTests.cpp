@@ -21,8 +21,8 @@ protected:
         network.OnMessage(WebsocketEvents::Reconnect, std::move(reconnect));
         auto* screen = screensLayer->Add<LoadingScreen>(
             scene.context, std::make_unique<LoadingScreenController>(LoadingScreenController::Dependencies{
-                               network, player, sound, *screens, *popups, *scene.localization, scene.dispatcher,
-                               scene.loop.GetTimers()}));
+                               network, player, sound, *screens, *popups, *scene.localization,
+                               scene.dispatcher, scene.loop.GetTimers()}));
         screen->Initialize(nullptr);
         handle = screen;
         return *screen;

@@ -32,8 +32,8 @@ protected:
     }
 
     // A picture standing in for an avatar: only its identity matters here.
-    const NicknameScreenController::AvatarSprite picture =
-        std::make_shared<Platform::Sprite>(nullptr, SDL_Rect{0, 0, 1, 1}, Platform::SpriteOptions{"avatar/7"});
+    const NicknameScreenController::AvatarSprite picture = std::make_shared<Platform::Sprite>(
+        nullptr, SDL_Rect{0, 0, 1, 1}, Platform::SpriteOptions{"avatar/7"});
     std::unique_ptr<NicknameScreenController> controller;
 };
 
@@ -54,14 +54,14 @@ TEST_P(NicknameLength, ANicknameKeepsItsFirstFourteenCharacters)
     EXPECT_EQ(NicknameScreenController::LimitNickname(GetParam().typed), GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NicknameLength,
-    ::testing::Values(LengthCase{"Empty", "", ""}, LengthCase{"Short", "Zoé", "Zoé"},
-                      LengthCase{"Fourteen", "abcdefghijklmn", "abcdefghijklmn"},
-                      LengthCase{"Fifteen", "abcdefghijklmno", "abcdefghijklmn"},
-                      LengthCase{"Accents", "ééééééééééééééé", "éééééééééééééé"},
-                      LengthCase{"FourByteSigns", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥🂡x", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥"}),
-    [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, NicknameLength,
+                         ::testing::Values(LengthCase{"Empty", "", ""}, LengthCase{"Short", "Zoé", "Zoé"},
+                                           LengthCase{"Fourteen", "abcdefghijklmn", "abcdefghijklmn"},
+                                           LengthCase{"Fifteen", "abcdefghijklmno", "abcdefghijklmn"},
+                                           LengthCase{"Accents", "ééééééééééééééé", "éééééééééééééé"},
+                                           LengthCase{"FourByteSigns", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥🂡x", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥"}),
+                         [](const ::testing::TestParamInfo<LengthCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(NicknameController, ControllerStartsOnTheStoredAvatar)
 {
@@ -74,7 +74,8 @@ TEST_F(NicknameController, ConfirmingAnEmptyOrBlankNicknameStoresNothingAndStays
     Make();
     for (const std::string typed : {"", "   "})
     {
-        EXPECT_EQ(controller->Confirm(typed, picture, true), NicknameScreenController::ConfirmResult::Refused);
+        EXPECT_EQ(controller->Confirm(typed, picture, true),
+                  NicknameScreenController::ConfirmResult::Refused);
     }
     scene.Step(1.0);
 

@@ -124,7 +124,8 @@ TEST_F(NicknameScreenView, TheArrowsHideAtTheEndsAndTheStripFollowsTheChosenAvat
     EXPECT_EQ(screen.AvatarIndex(), 13);
     EXPECT_FALSE(Widget("_rightButton").IsVisible());
     EXPECT_TRUE(last.IsSelected());
-    EXPECT_EQ(sounds, (std::vector<std::string>{"swipeSounds", "button3"})) << "a chosen avatar is not tapped again";
+    EXPECT_EQ(sounds, (std::vector<std::string>{"swipeSounds", "button3"}))
+        << "a chosen avatar is not tapped again";
 }
 
 TEST_F(NicknameScreenView, AKnownUserSeesTheirNicknameAndAvatarAndTheBackKeyCancels)

@@ -47,13 +47,13 @@ public:
         {
             ViewTest::RegisterRecording<ViewTest::RecordingScreen>(scene.templates, scene.context, path, log);
         }
-        for (const char* path :
-             {"Popups/ContinueGamePopup", "Popups/FirstTimePopup", "Popups/ExitGamePopup", "Popups/SettingsPopup"})
+        for (const char* path : {"Popups/ContinueGamePopup", "Popups/FirstTimePopup", "Popups/ExitGamePopup",
+                                 "Popups/SettingsPopup"})
         {
             ViewTest::RegisterRecording<ViewTest::RecordingPopup>(scene.templates, scene.context, path, log);
         }
-        ViewTest::RegisterRecording<ViewTest::RecordingPanel>(scene.templates, scene.context, "Panels/UserInfoPanel",
-                                                              log);
+        ViewTest::RegisterRecording<ViewTest::RecordingPanel>(scene.templates, scene.context,
+                                                              "Panels/UserInfoPanel", log);
 
         Platform::UI::Node& root = scene.stage.Root();
         screensLayer = root.Add<Platform::UI::Node>();
@@ -65,14 +65,15 @@ public:
         screens = std::make_unique<Views::ScreenManager>(scene.templates, *screensLayer);
         popups = std::make_unique<Views::PopupsManager>(scene.templates, *popupsLayer, eventSystem);
         panels = std::make_unique<Views::PanelManager>(scene.templates, *panelsLayer);
-        popupsView =
-            popupsLayer->Add<Views::PopupsView>(scene.context, std::make_unique<Views::PopupsViewController>(*popups));
+        popupsView = popupsLayer->Add<Views::PopupsView>(
+            scene.context, std::make_unique<Views::PopupsViewController>(*popups));
 
         subscriptions.push_back(sound.PlaySfxSound.Subscribe([this](const Platform::AudioClipPtr& clip)
                                                              { sounds.push_back(clip->Name); }));
         subscriptions.push_back(sound.PlayBgMusic.Subscribe([this](const Platform::AudioClipPtr&)
                                                             { sounds.push_back("music on"); }));
-        subscriptions.push_back(sound.StopMusicTemporary.Subscribe([this] { sounds.push_back("music off"); }));
+        subscriptions.push_back(
+            sound.StopMusicTemporary.Subscribe([this] { sounds.push_back("music off"); }));
     }
 
     // The views go while the managers and services they use still exist.
@@ -104,13 +105,14 @@ public:
     {
         using namespace Views::Screens;
         Views::ViewContext& context = scene.context;
-        scene.templates.Register("Screens/NicknameScreen",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<NicknameScreen>(
-                                         context, std::make_unique<NicknameScreenController>(
-                                                      NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
-                                 });
+        scene.templates.Register(
+            "Screens/NicknameScreen",
+            [this, &context]
+            {
+                return std::make_unique<NicknameScreen>(
+                    context, std::make_unique<NicknameScreenController>(
+                                 NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
+            });
         scene.templates.Register(
             "Screens/LobbyScreen",
             [this, &context]
@@ -129,17 +131,17 @@ public:
                             LobbyItemController::Dependencies{player, network, sound, *screens});
                     });
             });
-        scene.templates.Register("Panels/UserInfoPanel",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<UserInfoPanel>(
-                                         context, std::make_unique<UserInfoPanelController>(
-                                                      UserInfoPanelController::Dependencies{sound, *screens, *panels, player}));
-                                 });
+        scene.templates.Register(
+            "Panels/UserInfoPanel",
+            [this, &context]
+            {
+                return std::make_unique<UserInfoPanel>(
+                    context, std::make_unique<UserInfoPanelController>(
+                                 UserInfoPanelController::Dependencies{sound, *screens, *panels, player}));
+            });
     }
 
-    template <typename TScreen>
-    TScreen* Current(Views::ScreenManager::ScreenState state) const
+    template <typename TScreen> TScreen* Current(Views::ScreenManager::ScreenState state) const
     {
         return dynamic_cast<TScreen*>(screens->Screen(state));
     }
@@ -166,7 +168,10 @@ public:
     {
         return dynamic_cast<Views::BasePopup*>(popupsView->Container().FindDescendant(name));
     }
-    std::string CurrentPopupName() const { return popups->Current() ? popups->Current()->Name() : std::string(); }
+    std::string CurrentPopupName() const
+    {
+        return popups->Current() ? popups->Current()->Name() : std::string();
+    }
     std::size_t CountOf(const std::string& sound) const
     {
         return static_cast<std::size_t>(std::count(sounds.begin(), sounds.end(), sound));

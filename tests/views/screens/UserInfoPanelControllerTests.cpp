@@ -33,7 +33,8 @@ protected:
         }
     }
 
-    UserInfoPanelController controller{UserInfoPanelController::Dependencies{sound, *screens, *panels, player}};
+    UserInfoPanelController controller{
+        UserInfoPanelController::Dependencies{sound, *screens, *panels, player}};
 };
 
 struct RateCase
@@ -58,7 +59,8 @@ TEST_P(WinRates, TheWinRateIsAWholePercentCutDown)
 
 INSTANTIATE_TEST_SUITE_P(Statistics, WinRates,
                          ::testing::Values(RateCase{0, 0, "0%"}, RateCase{3, 0, "0%"}, RateCase{3, 2, "66%"},
-                                           RateCase{3, 1, "33%"}, RateCase{100, 29, "29%"}, RateCase{7, 7, "100%"}));
+                                           RateCase{3, 1, "33%"}, RateCase{100, 29, "29%"},
+                                           RateCase{7, 7, "100%"}));
 
 TEST_F(UserInfoController, TwoWinsInThreeGamesFillTwoThirdsOfTheBar)
 {
