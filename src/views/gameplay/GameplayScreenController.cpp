@@ -2,6 +2,9 @@
 
 #include "common/MainThreadSubscription.h"
 #include "network/INetworkService.h"
+#include "network/data/GameEndBody.h"
+#include "network/data/GetCardsBody.h"
+#include "network/data/JoinRoomBody.h"
 #include "network/data/WebsocketEvents.h"
 #include "services/SoundManager.h"
 #include "services/SoundType.h"
@@ -32,17 +35,21 @@ GameplayScreenController::~GameplayScreenController()
 void GameplayScreenController::Initialize()
 {
     // Each stream hands over its latest message at once: a screen made after a resumed game was
-    // announced still hears its JoinRoom and makes the table.
-    const auto on = [this](WebsocketEvents kind, void (GameplayScreenController::*handler)())
-    {
-        _disposables += Common::SubscribeOnMainThread(
-            _networkService.GetStream(kind), _dispatcher,
-            [this, handler](const Network::Data::BaseSocketReceiveBody&) { (this->*handler)(); });
-    };
-    on(WebsocketEvents::FindRoom, &GameplayScreenController::FindRoom);
-    on(WebsocketEvents::JoinRoom, &GameplayScreenController::JoinRoom);
-    on(WebsocketEvents::GetCards, &GameplayScreenController::GetCards);
-    on(WebsocketEvents::GameEnd, &GameplayScreenController::ShowGameResult);
+    // announced still hears its JoinRoom and makes the table. Each message must be of its kind's
+    // class; FindRoom has none of its own (the local server never sends it).
+    const auto& network = _networkService;
+    _disposables +=
+        Common::SubscribeOnMainThread(network.GetStream(WebsocketEvents::FindRoom), _dispatcher,
+                                      [this](const Network::Data::BaseSocketReceiveBody&) { FindRoom(); });
+    _disposables += Common::SubscribeOnMainThread<Network::Data::JoinRoomBody>(
+        network.GetStream(WebsocketEvents::JoinRoom), _dispatcher,
+        [this](const Network::Data::JoinRoomBody&) { JoinRoom(); });
+    _disposables += Common::SubscribeOnMainThread<Network::Data::GetCardsBody>(
+        network.GetStream(WebsocketEvents::GetCards), _dispatcher,
+        [this](const Network::Data::GetCardsBody&) { GetCards(); });
+    _disposables += Common::SubscribeOnMainThread<Network::Data::GameEndBody>(
+        network.GetStream(WebsocketEvents::GameEnd), _dispatcher,
+        [this](const Network::Data::GameEndBody&) { ShowGameResult(); });
 }
 
 void GameplayScreenController::DeInitialize()

@@ -1,6 +1,7 @@
 #include "views/gameplay/GameplayScreenController.h"
 
 #include "GameplayTestSupport.h"
+#include "common/CheckedCast.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -260,4 +261,13 @@ TEST_F(GameplayScreenControllerTest, OpenProfileShowsTheUserInfoPanel)
 
     EXPECT_TRUE(bed.panels->isUserInfoPanelShown());
     EXPECT_NE(bed.panels->UserInfoPanel(), nullptr);
+}
+
+TEST_F(GameplayScreenControllerTest, ABodyOfTheWrongClassOnAStreamFailsLoudly)
+{
+    controller.Initialize();
+    bed.network.Publish<Network::Data::GameEndBody>(WebsocketEvents::JoinRoom);
+
+    EXPECT_THROW(Deliver(), Common::WrongBodyClassError);
+    EXPECT_THAT(heard, IsEmpty());
 }
