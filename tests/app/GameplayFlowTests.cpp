@@ -1,5 +1,6 @@
 #include "GameplayAppSupport.h"
 
+#include "network/data/FindRoomBody.h"
 #include "network/data/GetCardsBody.h"
 #include "services/OBStatic.h"
 
@@ -76,4 +77,29 @@ TEST(GameplayFlow, LeavingFromTheMenuReturnsToTheLobbyAndStopsTheEngine)
     EXPECT_NE(LobbyScreenOf(scene), nullptr);
     EXPECT_TRUE(scene.Popups().IsQueueEmpty());
     EXPECT_TRUE(IsTappable(harness, At(*LobbyScreenOf(scene), "_lobbyItems[0]/_button")));
+}
+
+TEST(GameplayFlow, ANewGameAtTheSameTableReplacesTheTableOnceTheOldOneHasHidden)
+{
+    // Given a game dealt on its table
+    AppTest::AppHarness harness{SmallWindow()};
+    StartGameAtTable(harness, 2);
+    App::SceneContextInstaller& scene = harness.Scene();
+    Views::Gameplay::GameplayScreen& screen = *GameplayScreenOf(scene);
+    Platform::UI::NodeHandle<Views::BaseView> first = screen.TableView();
+    ASSERT_TRUE(first);
+
+    // When a new game is asked for, as the game result's replay does
+    scene.NetworkService().Send(std::make_shared<Network::Data::FindRoomBody>(1001, false));
+    harness.Step(0.9);
+
+    // Then the old table is still there for its hide, and only then replaced by a new one
+    EXPECT_TRUE(first);
+    EXPECT_EQ(screen.TableView(), nullptr);
+    harness.Step(0.2);
+    EXPECT_FALSE(first);
+    ASSERT_NE(screen.TableView(), nullptr);
+    EXPECT_EQ(screen.TableView()->SiblingIndex(), Views::Gameplay::GameplayScreen::TableSiblingIndex);
+    EXPECT_TRUE(screen.TableView()->IsInitialized());
+    EXPECT_TRUE(LocalNetwork(scene).Websocket().HasEngine());
 }
