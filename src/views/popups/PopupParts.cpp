@@ -37,6 +37,7 @@ Platform::UI::Node& PopupParts::AddCard(Views::BasePopup& popup, const Views::Vi
     {
         shadow->SetVisible(false);
     }
+    AddBacking(popup, context, offset, size, 0.75f);
     auto* card = popup.Add<Platform::UI::Picture>();
     card->Place({0.5f, 0.5f}, offset, size);
     card->SetSprite(Sprite(context, Art::PanelPopup));
@@ -47,6 +48,17 @@ Platform::UI::Node& PopupParts::AddCard(Views::BasePopup& popup, const Views::Vi
     // The card takes the taps that miss its buttons, so they do not reach the dimmer beneath.
     card->SetCatchesTouches(true);
     return *card;
+}
+
+Platform::UI::Picture* PopupParts::AddBacking(Platform::UI::Node& parent, const Views::ViewContext& context,
+                                              Vec2 centre, Vec2 size, float opacity)
+{
+    // Just inside the panel's rounded edge, so that its border stays as the art drew it.
+    auto* backing = parent.Add<Platform::UI::Picture>();
+    backing->Place({0.5f, 0.5f}, centre, size - Vec2{4.0f, 4.0f});
+    backing->SetSprite(Sprite(context, Art::PanelTintable));
+    backing->SetColor(Color::Hex(0x0F2219, opacity));
+    return backing;
 }
 
 void PopupParts::AddBadge(Platform::UI::Node& card, const Views::ViewContext& context, Art::IconKind icon)
@@ -63,8 +75,8 @@ Localization::LocalizedText* PopupParts::AddTitle(Platform::UI::Node& card, View
 {
     const float width = card.SizeDelta().X;
     auto* title = card.Add<Localization::LocalizedText>("_title", context.Localization, context.Timers(), key);
-    title->SetRect({130.0f, top, width - 260.0f, 76.0f});
-    title->SetFontSize(56.0f);
+    title->SetRect({120.0f, top, width - 240.0f, 76.0f});
+    title->SetFontSize(52.0f);
     title->SetWeight(Platform::FontWeight::Bold);
     title->SetColor(Gold);
     title->SetAlignment(Platform::HorizontalAlign::Center);
@@ -148,7 +160,7 @@ Platform::UI::Button* PopupParts::AddCloseButton(Platform::UI::Node& card, const
 PopupParts::MessageCard PopupParts::AddMessageCard(Views::BasePopup& popup, Views::ViewContext& context,
                                                   MessageCardSpec spec)
 {
-    constexpr Vec2 Size{920.0f, 580.0f};
+    constexpr Vec2 Size{1000.0f, 580.0f};
     constexpr float Side = 70.0f;
     constexpr float Gap = 40.0f;
     constexpr float ButtonWidth = (Size.X - 2 * Side - Gap) / 2;

@@ -45,6 +45,11 @@ public:
     static Platform::UI::Node& AddCard(Views::BasePopup& popup, const Views::ViewContext& context,
                                        Platform::Vec2 size, Platform::Vec2 offset = {});
 
+    // A plain dark panel under a card (centred on the parent, moved by centre), which makes the
+    // card more opaque than the art's panel alone: texts behind it do not show through.
+    static Platform::UI::Picture* AddBacking(Platform::UI::Node& parent, const Views::ViewContext& context,
+                                             Platform::Vec2 centre, Platform::Vec2 size, float opacity);
+
     // A round medallion with a gold icon, centred on the card's top edge.
     static void AddBadge(Platform::UI::Node& card, const Views::ViewContext& context,
                          Platform::Art::ArtNames::IconKind icon);

@@ -10,6 +10,7 @@
 #include "views/popups/PopupParts.h"
 #include "views/popups/RulesIllustrations.h"
 #include "views/widgets/ClipArea.h"
+#include "views/widgets/LocalizedParagraphs.h"
 
 #include <span>
 #include <string>
@@ -28,9 +29,9 @@ namespace
 {
 constexpr Vec2 CardSize{1560.0f, 960.0f};
 constexpr Rect WindowBox{50.0f, 232.0f, 1460.0f, 572.0f};
-constexpr float IllustrationWidth = 440.0f;
+constexpr float IllustrationWidth = 460.0f;
 constexpr float FooterTop = 830.0f;
-constexpr float PageButtonWidth = 300.0f;
+constexpr float PageButtonWidth = 340.0f;
 constexpr Vec2 TabSize{400.0f, 76.0f};
 constexpr Color TabEnabledText = PopupParts::DarkText;
 constexpr Color TabDisabledText = PopupParts::MutedText;
@@ -120,7 +121,7 @@ void RulesPopup::BuildTabs(Platform::UI::Node& card)
         image = button->Add<Platform::UI::Picture>(name == std::string("_rulesButton") ? "_rulesImage"
                                                                                       : "_declarationsImage");
         image->Stretch();
-        image->SetSprite(context.Sprites.Find(std::string(Art::TabOn)));
+        image->SetSprite(context.Sprites.Find(std::string(Art::PanelTintable)));
         auto* text = button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(), key);
         text->Stretch({20.0f, 0.0f, 20.0f, 0.0f});
         text->SetFontSize(34.0f);
@@ -149,7 +150,8 @@ Platform::UI::Node* RulesPopup::BuildStrip(Platform::UI::Node& window, const cha
     const std::string field = panel == TipsPanels::Rules ? "_rulesPanels[" : "_declarationsPanels[";
     for (std::size_t index = 0; index < pages.size(); ++index)
     {
-        auto* page = strip->Add<Platform::UI::Node>(field + std::to_string(index) + "]");
+        // Each page clips its own picture, so that nothing of it shows on the page beside.
+        auto* page = strip->Add<Widgets::ClipArea>(field + std::to_string(index) + "]");
         page->SetAnchor({0.0f, 0.0f});
         page->SetPivot({0.0f, 0.0f});
         page->SetSizeDelta(pageSize);
@@ -176,18 +178,14 @@ Platform::UI::Node* RulesPopup::BuildStrip(Platform::UI::Node& window, const cha
         rule->SetRect({textLeft, 84.0f, 96.0f, 4.0f});
         rule->SetColor(PopupParts::Gold.WithAlpha(0.8f));
 
-        auto* text = page->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(),
-                                                            pages[index].Text);
-        text->SetRect({textLeft, 108.0f, textWidth, pageSize.Y - 122.0f});
-        Platform::TextStyle style = text->Style();
+        Platform::TextStyle style;
         style.Size = 31.0f;
         style.Tint = PopupParts::Text;
         style.Horizontal = Platform::HorizontalAlign::Left;
-        style.Vertical = Platform::VerticalAlign::Top;
-        style.Wrap = Platform::TextWrap::Wrap;
-        style.Fit = Platform::TextFit::Shrink;
-        style.LineSpacing = 1.12f;
-        text->SetStyle(style);
+        style.LineSpacing = 1.1f;
+        auto* text = page->Add<Widgets::LocalizedParagraphs>("_text", context.Localization, context.Timers(),
+                                                             pages[index].Text, style, 16.0f);
+        text->SetRect({textLeft, 108.0f, textWidth, pageSize.Y - 120.0f});
         panels.push_back(page);
     }
     return strip;

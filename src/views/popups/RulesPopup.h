@@ -67,8 +67,8 @@ private:
     Platform::UI::Label* _rulesCaption = nullptr;
     Platform::UI::Label* _declarationsCaption = nullptr;
     Platform::UI::Label* _pagesText = nullptr;
-    Platform::Color _disabledColor = Platform::Color::Hex(0x51675B);
-    Platform::Color _enabledColor = Platform::Color::White();
+    Platform::Color _disabledColor = Platform::Color::Hex(0x24463A);
+    Platform::Color _enabledColor = Platform::Color::Hex(0xE7B549);
     std::vector<Platform::UI::Node*> _rulesPanels;
     std::vector<Platform::UI::Node*> _declarationsPanels;
     Platform::UI::Node* _rulesContainer = nullptr;

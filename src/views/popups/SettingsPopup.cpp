@@ -26,15 +26,16 @@ using Widgets::SettingsButton;
 
 namespace
 {
-constexpr Vec2 CardSize{1080.0f, 880.0f};
+constexpr Vec2 CardSize{1080.0f, 856.0f};
 constexpr float RowLeft = 60.0f;
 constexpr float RowWidth = CardSize.X - 2 * RowLeft;
 constexpr float RowHeight = 100.0f;
 constexpr float RowStep = RowHeight + 18.0f;
 constexpr float FirstRowTop = 196.0f;
 constexpr float ButtonsTop = FirstRowTop + 4 * RowStep + 30.0f;
-constexpr Vec2 TooltipSize{780.0f, 420.0f};
+constexpr Vec2 TooltipSize{860.0f, 364.0f};
 constexpr float RoundButtonSize = 72.0f;
+constexpr float AreaDimAlpha = 0.3f;
 
 // Where a point of the card lies on the popup, which covers the canvas around the centred card.
 Vec2 OnPopup(Vec2 cardPoint)
@@ -167,9 +168,8 @@ void SettingsPopup::BuildTooltip(Vec2 infoButtonCentre)
     // The tap area over everything that closes the tooltip; it only exists while the tooltip does.
     _clickableArea = Add<Platform::UI::Button>("_clickableArea");
     _clickableArea->Stretch();
-    _clickableArea->SetColor(Color::Clear());
-    _clickableArea->SetLook(Platform::UI::ButtonState::Pressed, {nullptr, Color::Clear()});
-    _clickableArea->SetLook(Platform::UI::ButtonState::Disabled, {nullptr, Color::Clear()});
+    // It dims the settings a little while the tooltip is out.
+    _clickableArea->SetColor(Color::Black().WithAlpha(0.0f));
     _clickableArea->SetScale(0.0f);
     _clickableArea->SetVisible(false);
 
@@ -185,6 +185,7 @@ void SettingsPopup::BuildTooltip(Vec2 infoButtonCentre)
                                           {-margin, -margin + 8.0f, TooltipSize.X + 2 * margin,
                                            TooltipSize.Y + 2 * margin});
     shadow->SetPreserveAspect(false);
+    PopupParts::AddBacking(*_tooltip, context, {0.0f, 0.0f}, TooltipSize, 1.0f);
     auto* frame = PopupParts::AddPicture(*_tooltip, context, std::string(Art::PanelPopup),
                                          {0.0f, 0.0f, TooltipSize.X, TooltipSize.Y});
     frame->SetPreserveAspect(false);
@@ -267,6 +268,8 @@ void SettingsPopup::ShowTooltip()
     _areaShrink.Cancel();
     _clickableArea->SetVisible(true);
     _clickableArea->SetScale(1.0f);
+    tweens.Kill(*_clickableArea);
+    tweens.Fade(*_clickableArea, AreaDimAlpha, _showHideDuration);
     tweens.Kill(*_tooltip);
     _tooltip->SetVisible(true);
     tweens.Scale(*_tooltip, 1.0f, _showHideDuration);
@@ -279,6 +282,8 @@ void SettingsPopup::HideTooltip()
     tweens.Kill(*_tooltip);
     tweens.Scale(*_tooltip, 0.0f, _showHideDuration).OnComplete([this] { _tooltip->SetVisible(false); });
     // The tap area goes once the tooltip has; until then a tap still lands on it.
+    tweens.Kill(*_clickableArea);
+    tweens.Fade(*_clickableArea, 0.0f, _showHideDuration);
     _areaShrink.Cancel();
     _areaShrink = Context().Timers().After(_showHideDuration, GetLifetime(),
                                            [this]

@@ -3,6 +3,7 @@
 #include "localization/LocalizationLanguage.h"
 #include "platform/ui/Label.h"
 #include "views/widgets/AnimatedToggle.h"
+#include "views/widgets/LocalizedParagraphs.h"
 #include "views/widgets/SettingsButton.h"
 
 #include <gtest/gtest.h>
@@ -218,21 +219,27 @@ TEST_F(PopupViews, TappingNextTwiceQuicklyTurnsOnePage)
     EXPECT_FLOAT_EQ(StripX(popup, "_rulesContainer"), 0.0f);
 }
 
-TEST_F(PopupViews, TheDeclarationsTabShowsItsFirstPageInTheEnabledColour)
+TEST_F(PopupViews, TheDeclarationsTabShowsItsFirstPageAndTakesTheEnabledColour)
 {
+    // Given the rules on their second page
     bed.GoToLobby();
     auto& popup = bed.Open<RulesPopup>();
+    auto& rulesImage = PopupTestBed::Widget<Platform::UI::Picture>(popup, "_rulesImage");
+    auto& declarationsImage = PopupTestBed::Widget<Platform::UI::Picture>(popup, "_declarationsImage");
+    const Platform::Color enabled = rulesImage.GetColor();
+    const Platform::Color disabled = declarationsImage.GetColor();
+    ASSERT_NE(enabled, disabled);
     Tap(popup, "_nextButton");
     bed.scene.Step(RulesPopup::MoveDuration);
 
+    // When the declarations tab is tapped
     Tap(popup, "_declarationsButton");
 
+    // Then its first page shows, and the tabs have swapped colours
     EXPECT_EQ(Text(popup, "_pagesText"), "1 of 5");
     EXPECT_FLOAT_EQ(StripX(popup, "_declarationsContainer"), 0.0f);
-    const auto enabled = PopupTestBed::Widget<Platform::UI::Picture>(popup, "_declarationsImage").GetColor();
-    const auto disabled = PopupTestBed::Widget<Platform::UI::Picture>(popup, "_rulesImage").GetColor();
-    EXPECT_EQ(enabled, Platform::Color::White());
-    EXPECT_NE(disabled, enabled);
+    EXPECT_EQ(declarationsImage.GetColor(), enabled);
+    EXPECT_EQ(rulesImage.GetColor(), disabled);
     EXPECT_EQ(bed.Count("button2"), 1);
 }
 
@@ -397,4 +404,78 @@ TEST_F(PopupViews, TheBackKeyClosesTheLeavePopupAndItsPause)
     EXPECT_EQ(bed.Find<LeaveGamePopup>(), nullptr);
     EXPECT_FALSE(bed.player.GetIsPaused());
     EXPECT_TRUE(bed.network.Sent.empty());
+}
+
+TEST_F(PopupViews, EveryRulesPageFitsItsBoxAtFullSizeInEveryLanguage)
+{
+    auto& popup = bed.Open<RulesPopup>();
+    for (const auto language : Localization::AllLocalizationLanguages)
+    {
+        bed.scene.localization->SetLocalizationLanguage(language);
+        bed.scene.Step(0.05);
+        int pages = 0;
+        for (const char* strip : {"_rulesContainer", "_declarationsContainer"})
+        {
+            const auto& container = PopupTestBed::Widget<Platform::UI::Node>(popup, strip);
+            for (const auto& page : container.Children())
+            {
+                auto& text = PopupTestBed::Widget<Views::Widgets::LocalizedParagraphs>(*page, "_text");
+                ++pages;
+                const std::string where =
+                    std::string(Localization::LocalizationLanguageName(language)) + " " + page->Name();
+                EXPECT_FALSE(text.Paragraphs().empty()) << where;
+                EXPECT_FALSE(text.IsShrunk()) << where;
+                EXPECT_LE(text.ContentHeight(), text.Size().Y) << where;
+            }
+        }
+        EXPECT_EQ(pages, 13);
+    }
+}
+
+namespace
+{
+// Every label with a text under the node that would not fit its box at its full size.
+void CollectOverflows(const Platform::UI::Node& node, Platform::Fonts& fonts, std::vector<std::string>& overflows)
+{
+    if (const auto* label = dynamic_cast<const Platform::UI::Label*>(&node); label && !label->Text().empty())
+    {
+        const Platform::Vec2 box = label->Size();
+        const bool wraps = label->Style().Wrap == Platform::TextWrap::Wrap;
+        const Platform::Vec2 wanted = label->PreferredSize(fonts, wraps ? box.X : 0.0f);
+        if (wanted.X > box.X + 0.5f || wanted.Y > box.Y + 0.5f)
+        {
+            overflows.push_back(label->Name() + " \"" + label->Text() + "\"");
+        }
+    }
+    for (const auto& child : node.Children())
+    {
+        CollectOverflows(*child, fonts, overflows);
+    }
+}
+} // namespace
+
+TEST_F(PopupViews, EveryTextOfEveryPopupFitsItsBoxInEveryLanguage)
+{
+    const auto check = [this](Views::BasePopup& popup)
+    {
+        for (const auto language : Localization::AllLocalizationLanguages)
+        {
+            bed.scene.localization->SetLocalizationLanguage(language);
+            bed.scene.Frame();
+            std::vector<std::string> overflows;
+            CollectOverflows(popup, bed.scene.fonts, overflows);
+            EXPECT_TRUE(overflows.empty()) << popup.Name() << " in "
+                                           << Localization::LocalizationLanguageName(language) << ": "
+                                           << ::testing::PrintToString(overflows);
+        }
+        bed.popups->HidePopup();
+        bed.scene.Step(0.5);
+    };
+    check(bed.Open<ContinueGamePopup>());
+    check(bed.Open<LeaveGamePopup>());
+    check(bed.Open<GamePausedPopup>());
+    check(bed.Open<ExitGamePopup>());
+    check(bed.Open<FirstTimePopup>());
+    check(bed.Open<SettingsPopup>());
+    check(bed.Open<RulesPopup>());
 }
