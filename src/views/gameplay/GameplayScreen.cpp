@@ -18,7 +18,6 @@ namespace Views::Gameplay
 
 namespace Art = Platform::Art::ArtNames;
 using Platform::Color;
-using Platform::Vec2;
 using Platform::UI::Button;
 using Platform::UI::ButtonLook;
 using Platform::UI::ButtonState;
@@ -71,6 +70,7 @@ Button* AddPanelButton(ViewContext& context, Platform::UI::Node& panel, const st
     caption->SetFit(Platform::TextFit::Shrink);
     return button;
 }
+
 // A switch of the menu: its icon, its caption and the toggle at its right end.
 Widgets::SettingsButton* AddSwitch(ViewContext& context, Platform::UI::Node& panel, const std::string& name,
                                    const char* captionKey, Art::IconKind on, Art::IconKind off, float top)
@@ -268,8 +268,22 @@ void GameplayScreen::BindViews()
     // The switches show the stored levels; each tap reports the state from before it.
     _musicButton->SetButtonState(_controller->GetMusicState());
     _soundButton->SetButtonState(_controller->GetSoundState());
-    _musicButton->Button().OnClick([this] { _controller->MusicMuteUnmute(!_musicButton->IsClicked()); });
-    _soundButton->Button().OnClick([this] { _controller->SoundMuteUnmute(!_soundButton->IsClicked()); });
+    _musicButton->Button().OnClick(
+        [this]
+        {
+            if (_controller)
+            {
+                _controller->MusicMuteUnmute(!_musicButton->IsClicked());
+            }
+        });
+    _soundButton->Button().OnClick(
+        [this]
+        {
+            if (_controller)
+            {
+                _controller->SoundMuteUnmute(!_soundButton->IsClicked());
+            }
+        });
 
     Context().Timers().EveryFrame(GetLifetime(), [this](double) { CheckBackKey(); });
 }
