@@ -62,11 +62,6 @@ std::string CardExtensions::Name(CardSuit cardSuit)
     return index < names.size() ? names[index] : std::to_string(index);
 }
 
-Game::BidType CardExtensions::ToBidType(CardSuit suit)
-{
-    return static_cast<Game::BidType>(1u << static_cast<unsigned>(suit));
-}
-
 int CardExtensions::GetValue(const Card& card, Game::BidType contract)
 {
     if (contract == Game::BidType::Pass)

@@ -27,7 +27,10 @@ public:
     static std::string Name(CardSuit cardSuit);
 
     // The bid flag of a suit: 2 to the power of the suit number.
-    static Game::BidType ToBidType(CardSuit suit);
+    static Game::BidType ToBidType(CardSuit suit)
+    {
+        return static_cast<Game::BidType>(1u << static_cast<unsigned>(suit));
+    }
 
     // A card's points under a contract: 0 for every card under Pass, otherwise the trump or plain
     // value of its rank. A trump suit is worth 62, a plain suit 30, the whole deck 152.

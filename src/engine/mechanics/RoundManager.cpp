@@ -286,12 +286,16 @@ void RoundManager::StoreHands(RoundState& roundState) const
     roundState.PlayerCards.resize(4);
     for (std::size_t seat = 0; seat < 4; ++seat)
     {
-        auto& stored = roundState.PlayerCards[seat];
-        stored.clear();
+        // Gathered first, then stored in one go: appending card by card keeps the list's end in
+        // memory, so that each card waits for the one before.
+        std::array<const Card*, CardCollection::MaxCards> cards;
+        std::size_t count = 0;
         for (const Card* card : playerCards[seat])
         {
-            stored.push_back(card);
+            cards[count++] = card;
         }
+        roundState.PlayerCards[seat].assign(cards.begin(),
+                                            cards.begin() + static_cast<std::ptrdiff_t>(count));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cards/Card.h"
 #include "engine/game/Bid.h"
 #include "engine/game/PlayCardAction.h"
 #include "engine/players/PlayerPosition.h"
@@ -26,6 +27,22 @@ public:
     Players::PlayerPosition GetWinner(const Game::Bid& contract,
                                       std::span<const Game::PlayCardAction> trickActions) const;
 
+    // A card's strength in a trick: a trump is worth 100 plus its trump order, above any plain
+    // card; a card of the led suit its plain order; a card of a third suit 0, so it never wins. A
+    // later card takes the trick only when strictly stronger. `trumpSuit` is TrumpSuit(contract).
+    static int Strength(const Cards::Card& card, int trumpSuit, Cards::CardSuit ledSuit)
+    {
+        const int plain = card.Suit == ledSuit ? card.NoTrumpOrder : 0;
+        return static_cast<int>(card.Suit) == trumpSuit ? 100 + card.TrumpOrder : plain;
+    }
+
+    // The trump suit's number of a contract, or -1 under Pass, where no suit is trump.
+    static int TrumpSuit(Game::BidType contract)
+    {
+        const auto value = static_cast<unsigned>(contract);
+        return value == 0 ? -1 : std::bit_width(value) - 1;
+    }
+
 private:
     [[noreturn]] static void ThrowNoCards();
 };
@@ -38,17 +55,16 @@ TrickWinnerService::GetWinnerAction(Game::BidType contract,
     {
         ThrowNoCards();
     }
-    const auto contractValue = static_cast<unsigned>(contract);
-    const int trumpSuit = contractValue == 0 ? -1 : std::bit_width(contractValue) - 1;
+    const int trumpSuit = TrumpSuit(contract);
     const Game::PlayCardAction* winner = &trickActions[0];
     if (winner->Card == nullptr)
     {
         return *winner;
     }
-    // One pass: a trump beats any plain card and a weaker trump; a card of the led suit beats a
-    // weaker one of that suit as long as no trump holds the trick. A third suit never wins.
+    // One pass over the strengths, choosing without branching on the cards, which the processor
+    // could not foresee.
     const auto ledSuit = winner->Card->Suit;
-    bool trumpHolds = static_cast<int>(ledSuit) == trumpSuit;
+    int winnerStrength = Strength(*winner->Card, trumpSuit, ledSuit);
     for (std::size_t index = 1; index < trickActions.size(); ++index)
     {
         const auto& action = trickActions[index];
@@ -56,19 +72,9 @@ TrickWinnerService::GetWinnerAction(Game::BidType contract,
         {
             continue;
         }
-        if (static_cast<int>(action.Card->Suit) == trumpSuit)
-        {
-            if (!trumpHolds || action.Card->TrumpOrder > winner->Card->TrumpOrder)
-            {
-                winner = &action;
-                trumpHolds = true;
-            }
-        }
-        else if (!trumpHolds && action.Card->Suit == ledSuit &&
-                 action.Card->NoTrumpOrder > winner->Card->NoTrumpOrder)
-        {
-            winner = &action;
-        }
+        const int actionStrength = Strength(*action.Card, trumpSuit, ledSuit);
+        winner = actionStrength > winnerStrength ? &action : winner;
+        winnerStrength = actionStrength > winnerStrength ? actionStrength : winnerStrength;
     }
     return *winner;
 }

@@ -217,9 +217,13 @@ inline PlayerPosition TricksManager::EndTrick(int trickNumber, std::uint32_t tri
 {
     const PlayerPosition winner = trickWinnerService.GetWinnerAction(round.Trump, currentTrickActions).Player;
     auto& outcome = *round.Outcome;
+    // The winning team is used as a mask rather than a branch: which team takes a trick is
+    // anybody's guess, the processor's included.
     const bool southNorthWon = PlayerPositionExtensions::GetTeam(winner) == PlayerPosition::SouthNorthTeam;
-    auto& taken = southNorthWon ? outcome.SouthNorthTricks : outcome.EastWestTricks;
-    taken = CardCollection(taken.Mask() | trickCards);
+    const std::uint32_t southNorthShare = 0u - static_cast<std::uint32_t>(southNorthWon);
+    outcome.SouthNorthTricks =
+        CardCollection(outcome.SouthNorthTricks.Mask() | (trickCards & southNorthShare));
+    outcome.EastWestTricks = CardCollection(outcome.EastWestTricks.Mask() | (trickCards & ~southNorthShare));
     if (trickNumber == 8)
     {
         outcome.LastTrickWinner = winner;
@@ -228,8 +232,8 @@ inline PlayerPosition TricksManager::EndTrick(int trickNumber, std::uint32_t tri
     // A trick scores as a round of its four cards alone: their points, and 10 for the last trick.
     const int points = Cards::CardExtensions::GetValue(CardCollection(trickCards), round.Trump) +
                        (trickNumber == 8 ? 10 : 0);
-    const Game::TrickResult result(winner, trickNumber, southNorthWon ? points : 0,
-                                   southNorthWon ? 0 : points);
+    const int southNorthPoints = points & static_cast<int>(southNorthShare);
+    const Game::TrickResult result(winner, trickNumber, southNorthPoints, points - southNorthPoints);
 
     if (!lastCardReplayed)
     {
