@@ -1,5 +1,7 @@
 #include "platform/graphics/Texture.h"
 
+#include "platform/ui/WindowPixels.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -32,19 +34,26 @@ std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image&
     {
         throw std::runtime_error("Cannot make a texture from an empty or truncated image");
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+    const bool opaque = IsFullyOpaque(image);
+    // The pixels are ARGB8888; the window's XRGB8888 reads the same memory, its top byte unused.
+    const Uint32 format = opaque ? OpaqueFormatFor(renderer) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
     if (!texture)
     {
         throw TextureError("Cannot create a texture");
     }
-    auto result = std::make_shared<Texture>(texture, image.Width, image.Height, IsFullyOpaque(image));
+    auto result = std::make_shared<Texture>(texture, image.Width, image.Height, opaque);
     if (SDL_UpdateTexture(texture, nullptr, image.Pixels.data(), image.Width * 4) != 0)
     {
         throw TextureError("Cannot fill a texture");
     }
     result->PrepareBlend(255);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (UI::WindowPixels::BlendsFast && OpaqueFormatFor(renderer) == SDL_PIXELFORMAT_RGB888)
+    {
+        result->_cpuPixels.assign(image.Pixels.begin(),
+                                  image.Pixels.begin() + static_cast<std::ptrdiff_t>(image.Width) * image.Height);
+    }
     return result;
 }
 
@@ -63,6 +72,18 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
 Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque)
     : _texture(texture), _width(width), _height(height), _opaque(opaque)
 {
+}
+
+Uint32 Texture::OpaqueFormatFor(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 void Texture::PrepareBlend(std::uint8_t alpha) const

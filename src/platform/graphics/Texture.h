@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Platform
 {
@@ -17,6 +19,11 @@ public:
     // Throws std::runtime_error with SDL's reason when the texture cannot be made.
     static std::shared_ptr<Texture> FromImage(SDL_Renderer* renderer, const Image& image);
     static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+
+    // The pixel format an opaque picture is best kept in for this renderer: the window's own
+    // 32-bit format on the software renderer (a copy is then a plain copy of memory; between
+    // formats it is converted pixel by pixel), ARGB8888 otherwise.
+    static Uint32 OpaqueFormatFor(SDL_Renderer* renderer);
 
     Texture(SDL_Texture* texture, int width, int height, bool opaque = false);
     ~Texture();
@@ -31,11 +38,16 @@ public:
     // Chooses blending for one draw at the given opacity (0..255).
     void PrepareBlend(std::uint8_t alpha) const;
 
+    // On SDL's software renderer the picture's own pixels (ARGB8888, Width() per row) are kept
+    // too, so that upright copies are blended straight into the window's pixels; empty elsewhere.
+    const std::vector<std::uint32_t>& CpuPixels() const { return _cpuPixels; }
+
 private:
     SDL_Texture* _texture;
     int _width;
     int _height;
     bool _opaque;
+    std::vector<std::uint32_t> _cpuPixels;
 };
 
 } // namespace Platform

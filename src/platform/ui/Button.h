@@ -48,6 +48,7 @@ public:
 
 protected:
     void Draw(DrawContext& context) const override;
+    Coverage DrawnCoverage(const Affine&, float, const Rect&) const override { return Coverage::Partial; }
     bool AcceptsPress() const override;
     void OnPress(Vec2) override;
     void OnPressMoved(bool inside) override;

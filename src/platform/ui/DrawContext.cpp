@@ -1,6 +1,9 @@
 #include "platform/ui/DrawContext.h"
 
+#include "platform/ui/WindowPixels.h"
+
 #include <cmath>
+#include <cstdint>
 
 namespace Platform::UI
 {
@@ -22,6 +25,9 @@ SDL_Rect ToPixelRect(const Rect& rect)
 DrawContext::DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels)
     : _renderer(renderer), _fonts(fonts), _canvasScale(canvasScale), _clip(clipPixels)
 {
+    SDL_RendererInfo info{};
+    _software =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     ApplyClip();
 }
 
@@ -41,6 +47,10 @@ void DrawContext::FillRect(const Rect& local, const Color& color)
     if (_transform.IsAxisAligned())
     {
         const Rect box = _transform.Bounds(local);
+        if (tint.A8() < 255 && BlendIntoWindowSurface(box, tint))
+        {
+            return;
+        }
         const SDL_FRect target{box.X, box.Y, box.W, box.H};
         SDL_SetRenderDrawBlendMode(_renderer, tint.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, tint.R8(), tint.G8(), tint.B8(), tint.A8());
@@ -75,10 +85,24 @@ void DrawContext::DrawTexture(const Texture& texture, const SDL_FRect& source, c
         const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                             std::max(1, static_cast<int>(std::lround(source.w))),
                             std::max(1, static_cast<int>(std::lround(source.h)))};
+        const bool unscaled = box.W == source.w && box.H == source.h;
+        if (unscaled && !_copyMode && !texture.CpuPixels().empty() && from.x + from.w <= texture.Width() &&
+            from.y + from.h <= texture.Height())
+        {
+            if (SDL_Surface* surface = WindowPixels::Writable(_renderer))
+            {
+                const std::uint32_t* pixels = texture.CpuPixels().data() +
+                                              static_cast<std::ptrdiff_t>(from.y) * texture.Width() + from.x;
+                WindowPixels::Blend(
+                    *surface, pixels, texture.Width(), from.w, from.h, static_cast<int>(std::lround(box.X)),
+                    static_cast<int>(std::lround(box.Y)), PixelClip(), color, texture.IsOpaque());
+                return;
+            }
+        }
         const SDL_FRect to{box.X, box.Y, box.W, box.H};
         SDL_SetTextureColorMod(texture.Handle(), color.R8(), color.G8(), color.B8());
         SDL_SetTextureAlphaMod(texture.Handle(), color.A8());
-        texture.PrepareBlend(color.A8());
+        PrepareBlend(texture, color.A8());
         SDL_RenderCopyF(_renderer, texture.Handle(), &from, &to);
         return;
     }
@@ -114,13 +138,27 @@ void DrawContext::DrawTriangles(const Texture* texture, std::vector<SDL_Vertex> 
     {
         SDL_SetTextureColorMod(handle, 255, 255, 255);
         SDL_SetTextureAlphaMod(handle, 255);
-        texture->PrepareBlend(color.a);
+        PrepareBlend(*texture, color.a);
     }
     else
     {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(_renderer, _copyMode ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(_renderer, handle, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (handle && _copyMode)
+    {
+        texture->PrepareBlend(255);
+    }
+}
+
+void DrawContext::PrepareBlend(const Texture& texture, std::uint8_t alpha) const
+{
+    if (_copyMode)
+    {
+        SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
+        return;
+    }
+    texture.PrepareBlend(alpha);
 }
 
 void DrawContext::PushClip(const Rect& pixels)
@@ -139,6 +177,33 @@ void DrawContext::PopClip()
     _clip = _clipStack.back();
     _clipStack.pop_back();
     ApplyClip();
+}
+
+bool DrawContext::BlendIntoWindowSurface(const Rect& pixels, const Color& tint)
+{
+    // Worth it for a dimmer, not for a small rectangle.
+    constexpr float LargeArea = 256.0f * 256.0f;
+    if (!_software || pixels.W * pixels.H < LargeArea)
+    {
+        return false;
+    }
+    SDL_Surface* surface = WindowPixels::Writable(_renderer);
+    if (!surface)
+    {
+        return false;
+    }
+    const SDL_Rect area = ToPixelRect(pixels.Intersection(_clip).Intersection(
+        {0.0f, 0.0f, static_cast<float>(surface->w), static_cast<float>(surface->h)}));
+    if (area.w > 0 && area.h > 0)
+    {
+        WindowPixels::Fill(*surface, area, tint);
+    }
+    return true;
+}
+
+SDL_Rect DrawContext::PixelClip() const
+{
+    return ToPixelRect(_clip);
 }
 
 void DrawContext::ApplyClip() const

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace Platform::UI
@@ -28,6 +29,10 @@ public:
     // Output pixels per canvas unit for the whole canvas, and for this node (with its scales).
     float CanvasScale() const { return _canvasScale; }
     float PixelScale() const { return _transform.UniformScale(); }
+    // SDL's software renderer, on which pictures that are not plain upright copies are cached.
+    bool IsSoftware() const { return _software; }
+    // Drawing into a picture cache: pixels are copied as they are, transparency included.
+    void SetCopyMode(bool copy) { _copyMode = copy; }
 
     // Drawing in the node's local units; colours are multiplied by the inherited opacity.
     void FillRect(const Rect& local, const Color& color);
@@ -39,16 +44,26 @@ public:
     Rect Clip() const { return _clip; }
     void PushClip(const Rect& pixels);
     void PopClip();
+    // The clip in whole output pixels.
+    SDL_Rect PixelClip() const;
+    // Sets the current clip on the renderer again (after drawing into another target).
+    void RestoreClip() const { ApplyClip(); }
 
     // Set by the stage as it walks the tree.
     void SetNode(const Affine& transform, float alpha);
 
 private:
     void ApplyClip() const;
+    void PrepareBlend(const Texture& texture, std::uint8_t alpha) const;
+    // A translucent colour over a large area, blended straight into the window's pixels: SDL's
+    // software fill blends pixel by pixel through a generic path that costs several times more.
+    bool BlendIntoWindowSurface(const Rect& pixels, const Color& tint);
 
     SDL_Renderer* _renderer;
     Fonts* _fonts;
     float _canvasScale;
+    bool _software = false;
+    bool _copyMode = false;
     Affine _transform;
     float _alpha = 1.0f;
     Rect _clip;

@@ -37,6 +37,7 @@ public:
 
 protected:
     void Draw(DrawContext& context) const override;
+    Coverage DrawnCoverage(const Affine&, float, const Rect&) const override { return Coverage::Partial; }
 
 private:
     void Restyle(TextStyle style);

@@ -391,6 +391,11 @@ void Node::Invalidate() const
 
 void Node::Draw(DrawContext&) const {}
 
+Coverage Node::DrawnCoverage(const Affine&, float, const Rect&) const
+{
+    return Coverage::Nothing;
+}
+
 void Node::AttachChild(std::unique_ptr<Node> child)
 {
     if (!child)

@@ -20,6 +20,15 @@ namespace Platform::UI
 class DrawContext;
 class Stage;
 
+// How much of the output a node's own drawing covers with opaque pixels: the stage skips clearing
+// the canvas when the first thing drawn covers all of it (the table's felt).
+enum class Coverage
+{
+    Nothing, // the node draws nothing itself
+    Partial, // it draws, but leaves pixels through or beside it
+    Whole,   // it paints every pixel of the given rectangle opaquely
+};
+
 // How a node keeps its place when it moves to another parent.
 enum class Reparent
 {
@@ -158,6 +167,8 @@ public:
 protected:
     // Drawing of this node alone, in its local units; children are drawn afterwards.
     virtual void Draw(DrawContext& context) const;
+    // What Draw would cover of the output rectangle (pixels) under that transform and opacity.
+    virtual Coverage DrawnCoverage(const Affine& world, float alpha, const Rect& outputPixels) const;
     // Runs once when Destroy() reaches the node (a parent before its children).
     virtual void OnDestroy() {}
     // Touch handling, called by the stage (positions in canvas units).

@@ -1,6 +1,7 @@
 #include "platform/ui/Picture.h"
 
 #include "platform/ui/DrawContext.h"
+#include "platform/ui/PictureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,8 @@ bool ClipPiece(Rect& piece, SDL_FRect& source, const Rect& clip)
 
 Picture::Picture(std::string name) : Node(std::move(name)) {}
 
+Picture::~Picture() = default;
+
 void Picture::SetSprite(std::shared_ptr<const Sprite> sprite)
 {
     if (sprite == _sprite)
@@ -37,6 +40,8 @@ void Picture::SetSprite(std::shared_ptr<const Sprite> sprite)
         return;
     }
     _sprite = std::move(sprite);
+    // A new sprite may sit where a freed one was: the cache must not take it for the old one.
+    _cache.reset();
     Invalidate();
 }
 
@@ -90,7 +95,77 @@ void Picture::SetFillAmount(float amount)
 
 void Picture::Draw(DrawContext& context) const { DrawSprite(context, _sprite.get(), _color); }
 
+Coverage Picture::DrawnCoverage(const Affine& world, float alpha, const Rect& outputPixels) const
+{
+    const float opacity = alpha * _color.A;
+    if (opacity <= 0.0f)
+    {
+        return Coverage::Nothing;
+    }
+    const bool opaquePicture = _sprite ? _sprite->GetTexture().IsOpaque() : true;
+    if (!opaquePicture || opacity < 1.0f || _fillMethod != FillMethod::None || _preserveAspect ||
+        !world.IsAxisAligned())
+    {
+        return Coverage::Partial;
+    }
+    const Rect box = world.Bounds(LocalRect());
+    const bool covers = box.X <= outputPixels.X + 0.01f && box.Y <= outputPixels.Y + 0.01f &&
+                        box.Right() >= outputPixels.Right() - 0.01f &&
+                        box.Bottom() >= outputPixels.Bottom() - 0.01f;
+    return covers ? Coverage::Whole : Coverage::Partial;
+}
+
 void Picture::DrawSprite(DrawContext& context, const Sprite* sprite, const Color& color) const
+{
+    if (sprite && context.IsSoftware() && IsCostly(context, *sprite))
+    {
+        if (!_cache)
+        {
+            _cache = std::make_unique<PictureCache>();
+        }
+        PictureCache::Key key;
+        key.Sprite = sprite;
+        key.Local = LocalRect();
+        key.Look = static_cast<int>(_mode) * 64 + static_cast<int>(_fillMethod) * 8 +
+                   static_cast<int>(_fillOrigin) * 2 + (_preserveAspect ? 1 : 0);
+        // The filled part belongs to the look: a bar at rest is cached, a filling bar is not.
+        key.Fill = _fillMethod == FillMethod::None ? 1.0f : _fillAmount;
+        key.Opaque = sprite->GetTexture().IsOpaque() && context.Transform().IsAxisAligned() &&
+                     _fillMethod == FillMethod::None && !_preserveAspect;
+        if (_cache->Draw(context, key, color,
+                         [this, sprite](DrawContext& target)
+                         { DrawSpriteDirect(target, sprite, Color::White()); }))
+        {
+            return;
+        }
+    }
+    else if (_cache)
+    {
+        _cache.reset();
+    }
+    DrawSpriteDirect(context, sprite, color);
+}
+
+bool Picture::IsCostly(const DrawContext& context, const Sprite& sprite) const
+{
+    const Affine& transform = context.Transform();
+    if (!transform.IsAxisAligned() || _fillMethod == FillMethod::Radial)
+    {
+        return true;
+    }
+    const bool sliced = _mode == PictureMode::Sliced || (_mode == PictureMode::Auto && sprite.HasBorder());
+    if (sliced || _preserveAspect)
+    {
+        return true;
+    }
+    // Upright: costly when stretched or shrunk on the output.
+    const Rect box = transform.Bounds(LocalRect());
+    const SDL_Rect& source = sprite.Source();
+    return std::abs(box.W - static_cast<float>(source.w)) >= 0.5f ||
+           std::abs(box.H - static_cast<float>(source.h)) >= 0.5f;
+}
+
+void Picture::DrawSpriteDirect(DrawContext& context, const Sprite* sprite, const Color& color) const
 {
     if (_fillMethod != FillMethod::None && _fillAmount <= 0.0f)
     {
@@ -141,10 +216,11 @@ void Picture::DrawSprite(DrawContext& context, const Sprite* sprite, const Color
     SDL_FRect from{static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
                    static_cast<float>(source.h)};
     Rect piece = box;
-    if (ClipPiece(piece, from, clip))
+    if (!ClipPiece(piece, from, clip))
     {
-        context.DrawTexture(sprite->GetTexture(), from, piece, color);
+        return;
     }
+    context.DrawTexture(sprite->GetTexture(), from, piece, color);
 }
 
 void Picture::DrawSliced(DrawContext& context, const Sprite& sprite, const Rect& box, const Rect& clip,

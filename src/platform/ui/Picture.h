@@ -9,6 +9,8 @@
 namespace Platform::UI
 {
 
+class PictureCache;
+
 enum class PictureMode
 {
     Auto,   // nine-slice when the sprite has a border, else stretched whole
@@ -36,6 +38,7 @@ class Picture : public Node
 {
 public:
     explicit Picture(std::string name = {});
+    ~Picture() override;
 
     // The sprite (may be null) and its tint; the tint's alpha fades the picture.
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
@@ -58,10 +61,14 @@ public:
 
 protected:
     void Draw(DrawContext& context) const override;
+    Coverage DrawnCoverage(const Affine& world, float alpha, const Rect& outputPixels) const override;
     // Draws a sprite the way this picture is set up (buttons pass the look of their state).
     void DrawSprite(DrawContext& context, const Sprite* sprite, const Color& color) const;
 
 private:
+    void DrawSpriteDirect(DrawContext& context, const Sprite* sprite, const Color& color) const;
+    // Whether drawing the sprite takes more than one upright copy of its pixels.
+    bool IsCostly(const DrawContext& context, const Sprite& sprite) const;
     void DrawSliced(DrawContext& context, const Sprite& sprite, const Rect& box, const Rect& clip,
                     const Color& color) const;
     void DrawRadial(DrawContext& context, const Sprite* sprite, const Rect& box, const Color& color) const;
@@ -73,6 +80,8 @@ private:
     FillMethod _fillMethod = FillMethod::None;
     FillOrigin _fillOrigin = FillOrigin::Start;
     float _fillAmount = 1.0f;
+    // On the software renderer a costly picture that sits still is drawn from here.
+    mutable std::unique_ptr<PictureCache> _cache;
 };
 
 } // namespace Platform::UI

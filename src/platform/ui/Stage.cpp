@@ -49,7 +49,29 @@ void Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, LetterboxColor.R8(), LetterboxColor.G8(), LetterboxColor.B8(), 255);
-    SDL_RenderClear(renderer);
+    const Rect canvas = transform.CanvasPixelRect();
+    if (FirstCoverage(*_root, transform.CanvasToPixels(), {}, 1.0f, canvas) == Coverage::Whole)
+    {
+        // Only the letterbox bars: the first picture paints the whole canvas anyway.
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        const float right = static_cast<float>(width), bottom = static_cast<float>(height);
+        const SDL_FRect bars[] = {{0.0f, 0.0f, canvas.X, bottom},
+                                  {canvas.Right(), 0.0f, right - canvas.Right(), bottom},
+                                  {0.0f, 0.0f, right, canvas.Y},
+                                  {0.0f, canvas.Bottom(), right, bottom - canvas.Bottom()}};
+        for (const SDL_FRect& bar : bars)
+        {
+            if (bar.w >= 0.5f && bar.h >= 0.5f)
+            {
+                SDL_RenderFillRectF(renderer, &bar);
+            }
+        }
+    }
+    else
+    {
+        SDL_RenderClear(renderer);
+    }
     DrawContext context(renderer, _fonts, transform.Scale, transform.CanvasPixelRect());
     DrawNode(*_root, context, transform.CanvasToPixels(), {}, 1.0f);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -212,6 +234,40 @@ void Stage::TextEntered(std::string_view text)
 Node* Stage::HitTest(Vec2 position) const
 {
     return const_cast<Node*>(HitNode(*_root, Affine{}, {}, position));
+}
+
+Coverage Stage::FirstCoverage(const Node& node, const Affine& parentTransform, Vec2 parentSize, float alpha,
+                              const Rect& canvasPixels) const
+{
+    if (!node._visible || node._destroyed)
+    {
+        return Coverage::Nothing;
+    }
+    alpha *= node.GroupAlpha();
+    if (alpha < InvisibleAlpha)
+    {
+        return Coverage::Nothing;
+    }
+    const Affine transform = parentTransform * node.LocalMatrixWithin(parentSize);
+    const Coverage own = node.DrawnCoverage(transform, alpha, canvasPixels);
+    if (own != Coverage::Nothing)
+    {
+        return own;
+    }
+    if (node.ClipsChildren())
+    {
+        return node._children.empty() ? Coverage::Nothing : Coverage::Partial;
+    }
+    const Vec2 size = node.SizeWithin(parentSize);
+    for (const auto& child : node._children)
+    {
+        const Coverage first = FirstCoverage(*child, transform, size, alpha, canvasPixels);
+        if (first != Coverage::Nothing)
+        {
+            return first;
+        }
+    }
+    return Coverage::Nothing;
 }
 
 const Node* Stage::HitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 point) const

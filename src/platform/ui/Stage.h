@@ -71,6 +71,9 @@ private:
     void QueueDestruction(Node& node);
     void DrawNode(const Node& node, DrawContext& context, const Affine& parentTransform, Vec2 parentSize,
                   float alpha) const;
+    // Whether the first node drawn paints the whole canvas opaquely (then clearing it is wasted).
+    Coverage FirstCoverage(const Node& node, const Affine& parentTransform, Vec2 parentSize, float alpha,
+                           const Rect& canvasPixels) const;
     const Node* HitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 point) const;
     void VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip, float alpha,
                    const Visitor& visitor) const;
