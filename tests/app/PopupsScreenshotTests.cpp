@@ -31,10 +31,7 @@ namespace
 class PopupsInTheGame : public ::testing::Test
 {
 protected:
-    PopupsInTheGame()
-    {
-        harness.Step(6.5);
-    }
+    PopupsInTheGame() { harness.Step(6.5); }
 
     void UseLanguage(LocalizationLanguage language)
     {
@@ -43,8 +40,7 @@ protected:
         harness.Step(0.1);
     }
 
-    template <typename TPopup>
-    TPopup& Open()
+    template <typename TPopup> TPopup& Open()
     {
         harness.Scene().Popups().ShowPopup<TPopup>(true, true);
         harness.Step(0.45);

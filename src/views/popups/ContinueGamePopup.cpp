@@ -12,7 +12,8 @@ namespace Views::Popups
 namespace Art = Platform::Art::ArtNames;
 namespace Keys = Localization::Keys;
 
-ContinueGamePopup::ContinueGamePopup(Views::ViewContext& context, std::unique_ptr<ContinueGamePopupController> controller)
+ContinueGamePopup::ContinueGamePopup(Views::ViewContext& context,
+                                     std::unique_ptr<ContinueGamePopupController> controller)
     : BasePopup(context, ViewName), _controller(std::move(controller))
 {
     PopupParts::MessageCardSpec spec;

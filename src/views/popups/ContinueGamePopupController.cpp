@@ -13,7 +13,8 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-ContinueGamePopupController::ContinueGamePopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
+ContinueGamePopupController::ContinueGamePopupController(PopupsManager& popupsManager,
+                                                         ScreenManager& screenManager,
                                                          Services::SoundManager& soundManager,
                                                          Network::INetworkService& networkService)
     : _popupsManager(popupsManager), _screenManager(screenManager), _soundManager(soundManager),

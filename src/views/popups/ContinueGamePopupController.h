@@ -25,7 +25,8 @@ class ContinueGamePopupController
 {
 public:
     ContinueGamePopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                                Services::SoundManager& soundManager, Network::INetworkService& networkService);
+                                Services::SoundManager& soundManager,
+                                Network::INetworkService& networkService);
 
     void Initialize() {}
     void DeInitialize() {}

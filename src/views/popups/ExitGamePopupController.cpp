@@ -10,7 +10,8 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-ExitGamePopupController::ExitGamePopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
+ExitGamePopupController::ExitGamePopupController(PopupsManager& popupsManager,
+                                                 Services::SoundManager& soundManager,
                                                  QuitApplication quitApplication)
     : _popupsManager(popupsManager), _soundManager(soundManager), _quitApplication(std::move(quitApplication))
 {

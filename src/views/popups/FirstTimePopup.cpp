@@ -12,7 +12,8 @@ namespace Views::Popups
 namespace Art = Platform::Art::ArtNames;
 namespace Keys = Localization::Keys;
 
-FirstTimePopup::FirstTimePopup(Views::ViewContext& context, std::unique_ptr<FirstTimePopupController> controller)
+FirstTimePopup::FirstTimePopup(Views::ViewContext& context,
+                               std::unique_ptr<FirstTimePopupController> controller)
     : BasePopup(context, ViewName), _controller(std::move(controller))
 {
     PopupParts::MessageCardSpec spec;

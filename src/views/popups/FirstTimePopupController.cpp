@@ -9,7 +9,8 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-FirstTimePopupController::FirstTimePopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager)
+FirstTimePopupController::FirstTimePopupController(PopupsManager& popupsManager,
+                                                   Services::SoundManager& soundManager)
     : _popupsManager(popupsManager), _soundManager(soundManager)
 {
 }

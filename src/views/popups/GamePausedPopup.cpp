@@ -12,7 +12,8 @@ namespace Views::Popups
 namespace Art = Platform::Art::ArtNames;
 namespace Keys = Localization::Keys;
 
-GamePausedPopup::GamePausedPopup(Views::ViewContext& context, std::unique_ptr<GamePausedPopupController> controller)
+GamePausedPopup::GamePausedPopup(Views::ViewContext& context,
+                                 std::unique_ptr<GamePausedPopupController> controller)
     : BasePopup(context, ViewName), _controller(std::move(controller))
 {
     PopupParts::MessageCardSpec spec;

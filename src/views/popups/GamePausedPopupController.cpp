@@ -11,7 +11,8 @@
 namespace Views::Popups
 {
 
-GamePausedPopupController::GamePausedPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
+GamePausedPopupController::GamePausedPopupController(PopupsManager& popupsManager,
+                                                     ScreenManager& screenManager,
                                                      Network::INetworkService& networkService,
                                                      Services::PlayerService& playerService)
     : _popupsManager(popupsManager), _screenManager(screenManager), _networkService(networkService),

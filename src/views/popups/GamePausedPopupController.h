@@ -25,7 +25,8 @@ class GamePausedPopupController
 {
 public:
     GamePausedPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                              Network::INetworkService& networkService, Services::PlayerService& playerService);
+                              Network::INetworkService& networkService,
+                              Services::PlayerService& playerService);
 
     void Initialize() {}
     // The game is no longer paused.

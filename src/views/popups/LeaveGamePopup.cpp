@@ -12,7 +12,8 @@ namespace Views::Popups
 namespace Art = Platform::Art::ArtNames;
 namespace Keys = Localization::Keys;
 
-LeaveGamePopup::LeaveGamePopup(Views::ViewContext& context, std::unique_ptr<LeaveGamePopupController> controller)
+LeaveGamePopup::LeaveGamePopup(Views::ViewContext& context,
+                               std::unique_ptr<LeaveGamePopupController> controller)
     : BasePopup(context, ViewName), _controller(std::move(controller))
 {
     PopupParts::MessageCardSpec spec;

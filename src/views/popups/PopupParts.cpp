@@ -37,7 +37,7 @@ Platform::UI::Node& PopupParts::AddCard(Views::BasePopup& popup, const Views::Vi
     {
         shadow->SetVisible(false);
     }
-    AddBacking(popup, context, offset, size, 0.75f);
+    AddBacking(popup, context, offset, size, 0.9f);
     auto* card = popup.Add<Platform::UI::Picture>();
     card->Place({0.5f, 0.5f}, offset, size);
     card->SetSprite(Sprite(context, Art::PanelPopup));
@@ -66,7 +66,8 @@ void PopupParts::AddBadge(Platform::UI::Node& card, const Views::ViewContext& co
     const float x = card.SizeDelta().X / 2;
     auto* disc = AddPicture(card, context, std::string(Art::RoundButtonNormal),
                             {x - BadgeSize / 2, -BadgeSize / 2 + 6, BadgeSize, BadgeSize});
-    auto* picture = AddPicture(*disc, context, Art::Icon(icon), {BadgeSize / 2 - 34, BadgeSize / 2 - 36, 68, 68});
+    auto* picture =
+        AddPicture(*disc, context, Art::Icon(icon), {BadgeSize / 2 - 34, BadgeSize / 2 - 36, 68, 68});
     picture->SetColor(Gold);
 }
 
@@ -74,7 +75,8 @@ Localization::LocalizedText* PopupParts::AddTitle(Platform::UI::Node& card, View
                                                   const char* key, float top)
 {
     const float width = card.SizeDelta().X;
-    auto* title = card.Add<Localization::LocalizedText>("_title", context.Localization, context.Timers(), key);
+    auto* title =
+        card.Add<Localization::LocalizedText>("_title", context.Localization, context.Timers(), key);
     title->SetRect({120.0f, top, width - 240.0f, 76.0f});
     title->SetFontSize(52.0f);
     title->SetWeight(Platform::FontWeight::Bold);
@@ -87,7 +89,8 @@ Localization::LocalizedText* PopupParts::AddTitle(Platform::UI::Node& card, View
 Localization::LocalizedText* PopupParts::AddMessage(Platform::UI::Node& card, Views::ViewContext& context,
                                                     const char* key, const Rect& box)
 {
-    auto* message = card.Add<Localization::LocalizedText>("_message", context.Localization, context.Timers(), key);
+    auto* message =
+        card.Add<Localization::LocalizedText>("_message", context.Localization, context.Timers(), key);
     message->SetRect(box);
     message->SetFontSize(34.0f);
     message->SetColor(Text);
@@ -115,8 +118,8 @@ Platform::UI::Button* PopupParts::AddTextButton(Platform::UI::Node& card, Views:
                          : spec.Style == Art::ButtonStyle::Primary ? Color::Hex(0x2E9E5B)
                                                                    : Color::Hex(0x34495E));
     }
-    auto* caption =
-        button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(), spec.TextKey);
+    auto* caption = button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(),
+                                                             spec.TextKey);
     // Above the art's lower lip, with room on both sides.
     caption->Stretch({28.0f, 0.0f, 28.0f, 8.0f});
     caption->SetFontSize(36.0f);
@@ -128,7 +131,8 @@ Platform::UI::Button* PopupParts::AddTextButton(Platform::UI::Node& card, Views:
 }
 
 Platform::UI::Button* PopupParts::AddRoundButton(Platform::UI::Node& card, const Views::ViewContext& context,
-                                                 const std::string& name, Art::IconKind icon, Vec2 centre, float size)
+                                                 const std::string& name, Art::IconKind icon, Vec2 centre,
+                                                 float size)
 {
     auto* button = card.Add<Platform::UI::Button>(name);
     button->SetRect({centre.X - size / 2, centre.Y - size / 2, size, size});
@@ -144,8 +148,8 @@ Platform::UI::Button* PopupParts::AddRoundButton(Platform::UI::Node& card, const
         button->SetColor(Color::Hex(0x1D3A2C));
     }
     const float iconSize = size * 0.5f;
-    auto* picture =
-        AddPicture(*button, context, Art::Icon(icon), {(size - iconSize) / 2, (size - iconSize) / 2 - 1, iconSize, iconSize});
+    auto* picture = AddPicture(*button, context, Art::Icon(icon),
+                               {(size - iconSize) / 2, (size - iconSize) / 2 - 1, iconSize, iconSize});
     picture->SetName("_icon");
     picture->SetColor(Text);
     return button;
@@ -154,11 +158,12 @@ Platform::UI::Button* PopupParts::AddRoundButton(Platform::UI::Node& card, const
 Platform::UI::Button* PopupParts::AddCloseButton(Platform::UI::Node& card, const Views::ViewContext& context,
                                                  const std::string& name)
 {
-    return AddRoundButton(card, context, name, Art::IconKind::Close, {card.SizeDelta().X - CornerInset, CornerInset});
+    return AddRoundButton(card, context, name, Art::IconKind::Close,
+                          {card.SizeDelta().X - CornerInset, CornerInset});
 }
 
 PopupParts::MessageCard PopupParts::AddMessageCard(Views::BasePopup& popup, Views::ViewContext& context,
-                                                  MessageCardSpec spec)
+                                                   MessageCardSpec spec)
 {
     constexpr Vec2 Size{1000.0f, 580.0f};
     constexpr float Side = 70.0f;
@@ -168,7 +173,9 @@ PopupParts::MessageCard PopupParts::AddMessageCard(Views::BasePopup& popup, View
     built.Card = &AddCard(popup, context, Size);
     AddBadge(*built.Card, context, spec.Badge);
     AddTitle(*built.Card, context, spec.TitleKey, 92.0f);
-    AddMessage(*built.Card, context, spec.MessageKey, {Side, 186.0f, Size.X - 2 * Side, 184.0f});
+    // A little narrower than the card, so that two-line messages break evenly.
+    AddMessage(*built.Card, context, spec.MessageKey,
+               {Side + 50.0f, 186.0f, Size.X - 2 * Side - 100.0f, 184.0f});
     built.Close = AddCloseButton(*built.Card, context, spec.CloseName);
     spec.First.Box = {Side, 412.0f, ButtonWidth, 96.0f};
     spec.Second.Box = {Side + ButtonWidth + Gap, 412.0f, ButtonWidth, 96.0f};

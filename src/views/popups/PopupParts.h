@@ -76,8 +76,9 @@ public:
 
     // A round button with an icon, centred at the point.
     static Platform::UI::Button* AddRoundButton(Platform::UI::Node& card, const Views::ViewContext& context,
-                                                const std::string& name, Platform::Art::ArtNames::IconKind icon,
-                                                Platform::Vec2 centre, float size = 84.0f);
+                                                const std::string& name,
+                                                Platform::Art::ArtNames::IconKind icon, Platform::Vec2 centre,
+                                                float size = 84.0f);
     // The close button in the card's top-right corner.
     static Platform::UI::Button* AddCloseButton(Platform::UI::Node& card, const Views::ViewContext& context,
                                                 const std::string& name);
@@ -100,7 +101,8 @@ public:
         Platform::UI::Button* First = nullptr;
         Platform::UI::Button* Second = nullptr;
     };
-    static MessageCard AddMessageCard(Views::BasePopup& popup, Views::ViewContext& context, MessageCardSpec spec);
+    static MessageCard AddMessageCard(Views::BasePopup& popup, Views::ViewContext& context,
+                                      MessageCardSpec spec);
 
     // A picture of the art (null sprite when the art has none: the picture stays empty).
     static Platform::UI::Picture* AddPicture(Platform::UI::Node& parent, const Views::ViewContext& context,

@@ -73,8 +73,8 @@ void AddCard(Platform::UI::Node& area, const Views::ViewContext& context, const 
     auto* picture = area.Add<Platform::UI::Picture>();
     picture->Place({0.0f, 0.0f}, middle + card.centre, size);
     picture->SetRotation(card.rotation);
-    picture->SetSprite(context.Sprites.Find(card.face.suit < 0 ? std::string(Art::CardBack)
-                                                               : Art::CardFace(card.face.suit, card.face.rank)));
+    picture->SetSprite(context.Sprites.Find(
+        card.face.suit < 0 ? std::string(Art::CardBack) : Art::CardFace(card.face.suit, card.face.rank)));
 }
 
 // A hand fanned about a point below it, the first card on the left; the more cards, the smaller
@@ -83,20 +83,20 @@ void AddFan(Platform::UI::Node& area, const Views::ViewContext& context, const s
 {
     const int count = static_cast<int>(faces.size());
     const float scale = count <= 2 ? 1.0f : count <= 4 ? 0.86f : 0.78f;
-    const float angle = count <= 2 ? 10.0f : count <= 4 ? 9.0f : 8.0f;
-    const float spacing = count <= 2 ? 72.0f : count <= 4 ? 56.0f : 46.0f;
+    const float angle = count <= 2 ? 12.0f : count <= 4 ? 9.0f : 8.0f;
+    const float spacing = count <= 2 ? 116.0f : count <= 4 ? 56.0f : 46.0f;
     const Vec2 centre{0.0f, 10.0f};
     const Vec2 pivot = centre + Vec2{0.0f, spacing / std::tan(angle * std::numbers::pi_v<float> / 180.0f)};
     for (int index = 0; index < count; ++index)
     {
         const auto placement = MorrowExtensions::Fan(index, count, angle, pivot, centre);
-        AddCard(area, context, {faces[static_cast<std::size_t>(index)], placement.Position, placement.Rotation},
-                scale);
+        AddCard(area, context,
+                {faces[static_cast<std::size_t>(index)], placement.Position, placement.Rotation}, scale);
     }
 }
 
-void AddSprite(Platform::UI::Node& area, const Views::ViewContext& context, const std::string& sprite, Vec2 centre,
-               Vec2 size)
+void AddSprite(Platform::UI::Node& area, const Views::ViewContext& context, const std::string& sprite,
+               Vec2 centre, Vec2 size)
 {
     auto* picture = area.Add<Platform::UI::Picture>();
     picture->Place({0.0f, 0.0f}, area.SizeDelta() * 0.5f + centre, size);
@@ -170,7 +170,8 @@ void BuildDeclarationsPage(Platform::UI::Node& area, const Views::ViewContext& c
     switch (page)
     {
     case 0: // A hand with something to declare.
-        AddFan(area, context, {{Spades, Queen}, {Spades, King}, {Spades, Ace}, {Hearts, Jack}, {Diamonds, Jack}});
+        AddFan(area, context,
+               {{Spades, Queen}, {Spades, King}, {Spades, Ace}, {Hearts, Jack}, {Diamonds, Jack}});
         break;
     case 1: // A quarte.
         AddFan(area, context, {{Spades, Nine}, {Spades, Ten}, {Spades, Jack}, {Spades, Queen}});
@@ -188,7 +189,8 @@ void BuildDeclarationsPage(Platform::UI::Node& area, const Views::ViewContext& c
 }
 } // namespace
 
-void RulesIllustrations::Build(Platform::UI::Node& area, const Views::ViewContext& context, TipsPanels panel, int page)
+void RulesIllustrations::Build(Platform::UI::Node& area, const Views::ViewContext& context, TipsPanels panel,
+                               int page)
 {
     if (panel == TipsPanels::Rules)
     {

@@ -21,7 +21,8 @@ class RulesIllustrations
 {
 public:
     // Fills the area (its rectangle, centred content) with the picture of that page.
-    static void Build(Platform::UI::Node& area, const Views::ViewContext& context, TipsPanels panel, int page);
+    static void Build(Platform::UI::Node& area, const Views::ViewContext& context, TipsPanels panel,
+                      int page);
 };
 
 } // namespace Views::Popups

@@ -57,8 +57,8 @@ RulesPopup::RulesPopup(Views::ViewContext& context, std::unique_ptr<RulesPopupCo
     auto* window = card.Add<Widgets::ClipArea>();
     window->SetRect(WindowBox);
     _rulesContainer = BuildStrip(*window, "_rulesContainer", TipsPanels::Rules, _rulesPanels);
-    _declarationsContainer = BuildStrip(*window, "_declarationsContainer", TipsPanels::Declarations,
-                                        _declarationsPanels);
+    _declarationsContainer =
+        BuildStrip(*window, "_declarationsContainer", TipsPanels::Declarations, _declarationsPanels);
 
     _backButton = BuildPageButton(card, "_backButton", MoveDirection::Back);
     _nextButton = BuildPageButton(card, "_nextButton", MoveDirection::Next);
@@ -118,11 +118,12 @@ void RulesPopup::BuildTabs(Platform::UI::Node& card)
         button->SetColor(Color::Clear());
         button->SetLook(Platform::UI::ButtonState::Pressed, {nullptr, Color::Black().WithAlpha(0.12f)});
         button->SetLook(Platform::UI::ButtonState::Disabled, {nullptr, Color::Clear()});
-        image = button->Add<Platform::UI::Picture>(name == std::string("_rulesButton") ? "_rulesImage"
-                                                                                      : "_declarationsImage");
+        image = button->Add<Platform::UI::Picture>(
+            name == std::string("_rulesButton") ? "_rulesImage" : "_declarationsImage");
         image->Stretch();
         image->SetSprite(context.Sprites.Find(std::string(Art::PanelTintable)));
-        auto* text = button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(), key);
+        auto* text =
+            button->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(), key);
         text->Stretch({20.0f, 0.0f, 20.0f, 0.0f});
         text->SetFontSize(34.0f);
         text->SetWeight(Platform::FontWeight::Bold);
@@ -191,24 +192,27 @@ Platform::UI::Node* RulesPopup::BuildStrip(Platform::UI::Node& window, const cha
     return strip;
 }
 
-Platform::UI::Button* RulesPopup::BuildPageButton(Platform::UI::Node& card, const char* name, MoveDirection direction)
+Platform::UI::Button* RulesPopup::BuildPageButton(Platform::UI::Node& card, const char* name,
+                                                  MoveDirection direction)
 {
     const bool next = direction == MoveDirection::Next;
     Views::ViewContext& context = Context();
     const float x = next ? CardSize.X - 60.0f - PageButtonWidth : 60.0f;
-    auto* button = PopupParts::AddTextButton(
-        card, context,
-        {name, next ? Keys::RulesNext : Keys::RulesBack,
-         next ? Art::ButtonStyle::Primary : Art::ButtonStyle::Secondary, {x, FooterTop, PageButtonWidth, 96.0f}});
+    auto* button = PopupParts::AddTextButton(card, context,
+                                             {name,
+                                              next ? Keys::RulesNext : Keys::RulesBack,
+                                              next ? Art::ButtonStyle::Primary : Art::ButtonStyle::Secondary,
+                                              {x, FooterTop, PageButtonWidth, 96.0f}});
     // An arrow on the outer side, the caption beside it.
     const float arrowX = next ? PageButtonWidth - 30.0f - 44.0f : 30.0f;
-    auto* arrow = PopupParts::AddPicture(*button, context,
-                                         Art::Icon(next ? Art::IconKind::ArrowRight : Art::IconKind::ArrowLeft),
-                                         {arrowX, 22.0f, 44.0f, 44.0f});
+    auto* arrow = PopupParts::AddPicture(
+        *button, context, Art::Icon(next ? Art::IconKind::ArrowRight : Art::IconKind::ArrowLeft),
+        {arrowX, 22.0f, 44.0f, 44.0f});
     arrow->SetColor(Color::White());
     if (auto* caption = button->FindDescendant("_text"))
     {
-        caption->Stretch(next ? Platform::Insets{28.0f, 0.0f, 84.0f, 8.0f} : Platform::Insets{84.0f, 0.0f, 28.0f, 8.0f});
+        caption->Stretch(next ? Platform::Insets{28.0f, 0.0f, 84.0f, 8.0f}
+                              : Platform::Insets{84.0f, 0.0f, 28.0f, 8.0f});
     }
     return button;
 }
@@ -265,7 +269,8 @@ void RulesPopup::ChangePanel(MoveDirection direction)
     const float width = _rulesPanels.front()->SizeDelta().X;
     const float target = -width * static_cast<float>(_controller->PanelNumber());
     Context().Tweens().AnchorMoveX(*_container, target, MoveDuration).SetEase(Platform::Ease::OutExpo);
-    _moveFinished = Context().Timers().After(MoveDuration, GetLifetime(), [this] { _controller->FinishMove(); });
+    _moveFinished =
+        Context().Timers().After(MoveDuration, GetLifetime(), [this] { _controller->FinishMove(); });
 }
 
 void RulesPopup::OpenLastDeclarationsPage()

@@ -43,7 +43,8 @@ private:
     void BuildTabs(Platform::UI::Node& card);
     Platform::UI::Node* BuildStrip(Platform::UI::Node& window, const char* name, TipsPanels panel,
                                    std::vector<Platform::UI::Node*>& panels);
-    Platform::UI::Button* BuildPageButton(Platform::UI::Node& card, const char* name, MoveDirection direction);
+    Platform::UI::Button* BuildPageButton(Platform::UI::Node& card, const char* name,
+                                          MoveDirection direction);
     void BindViews();
 
     // The tab and page shown, as the controller has them.

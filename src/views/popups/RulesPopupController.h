@@ -30,7 +30,8 @@ class RulesPopupController
 {
 public:
     RulesPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                         Services::SoundManager& soundManager, Localization::ILocalizationProvider& localization);
+                         Services::SoundManager& soundManager,
+                         Localization::ILocalizationProvider& localization);
 
     // Reads the counter's word in the current language; the rules tab on its first page.
     void Initialize();

@@ -5,7 +5,9 @@
 namespace Views::Popups
 {
 
-SettingsPanelController::SettingsPanelController(ScreenManager& screenManager) : _screenManager(screenManager) {}
+SettingsPanelController::SettingsPanelController(ScreenManager& screenManager) : _screenManager(screenManager)
+{
+}
 
 void SettingsPanelController::GoToLobby()
 {

@@ -58,8 +58,9 @@ SettingsPopup::SettingsPopup(Views::ViewContext& context, std::unique_ptr<Settin
     _soundButton = BuildSwitch(card, "_soundButton", Keys::SettingsSound, Art::IconKind::SoundOn,
                                Art::IconKind::SoundOff, FirstRowTop + 2 * RowStep);
     const float declarationsTop = FirstRowTop + 3 * RowStep;
-    _declarationButton = BuildSwitch(card, "_declarationButton", Keys::SettingsDeclarations,
-                                     Art::IconKind::Declarations, Art::IconKind::Declarations, declarationsTop);
+    _declarationButton =
+        BuildSwitch(card, "_declarationButton", Keys::SettingsDeclarations, Art::IconKind::Declarations,
+                    Art::IconKind::Declarations, declarationsTop);
 
     // The information button sits in the declarations row, left of its switch; the caption
     // stops before it.
@@ -75,12 +76,17 @@ SettingsPopup::SettingsPopup(Views::ViewContext& context, std::unique_ptr<Settin
     }
 
     const float buttonWidth = (RowWidth - 40.0f) / 2;
-    _rulesButton = PopupParts::AddTextButton(
-        card, context, {"_rulesButton", Keys::SettingsRules, Art::ButtonStyle::Secondary,
-                        {RowLeft, ButtonsTop, buttonWidth, 96.0f}});
-    _exitButton = PopupParts::AddTextButton(
-        card, context, {"_exitButton", Keys::SettingsExit, Art::ButtonStyle::Danger,
-                        {RowLeft + buttonWidth + 40.0f, ButtonsTop, buttonWidth, 96.0f}});
+    _rulesButton = PopupParts::AddTextButton(card, context,
+                                             {"_rulesButton",
+                                              Keys::SettingsRules,
+                                              Art::ButtonStyle::Secondary,
+                                              {RowLeft, ButtonsTop, buttonWidth, 96.0f}});
+    _exitButton =
+        PopupParts::AddTextButton(card, context,
+                                  {"_exitButton",
+                                   Keys::SettingsExit,
+                                   Art::ButtonStyle::Danger,
+                                   {RowLeft + buttonWidth + 40.0f, ButtonsTop, buttonWidth, 96.0f}});
 
     BuildTooltip(OnPopup(infoCentre));
     _bindViews.AddAction([this] { BindViews(); });
@@ -121,10 +127,11 @@ void SettingsPopup::BuildLanguageRow(Platform::UI::Node& card, float top)
     row->SetSprite(context.Sprites.Find(std::string(Art::PanelTintable)));
     row->SetColor(Color::Hex(0xE7B549, 0.16f));
 
-    auto* icon = PopupParts::AddPicture(*row, context, Art::Icon(Art::IconKind::Language), {28.0f, 22.0f, 56.0f, 56.0f});
+    auto* icon = PopupParts::AddPicture(*row, context, Art::Icon(Art::IconKind::Language),
+                                        {28.0f, 22.0f, 56.0f, 56.0f});
     icon->SetColor(PopupParts::Gold);
-    auto* caption =
-        row->Add<Localization::LocalizedText>("_caption", context.Localization, context.Timers(), Keys::SettingsLanguage);
+    auto* caption = row->Add<Localization::LocalizedText>("_caption", context.Localization, context.Timers(),
+                                                          Keys::SettingsLanguage);
     caption->SetRect({104.0f, 0.0f, 330.0f, RowHeight});
     caption->SetFontSize(36.0f);
     caption->SetWeight(Platform::FontWeight::Bold);
@@ -136,11 +143,12 @@ void SettingsPopup::BuildLanguageRow(Platform::UI::Node& card, float top)
     const float labelWidth = 280.0f;
     const float previousCentre = nextCentre - RoundButtonSize - labelWidth;
     const float middle = top + RowHeight / 2;
-    _previousLanguageButton = PopupParts::AddRoundButton(card, context, "_previousLanguageButton",
-                                                         Art::IconKind::ArrowLeft, {previousCentre, middle},
-                                                         RoundButtonSize);
-    _nextLanguageButton = PopupParts::AddRoundButton(card, context, "_nextLanguageButton", Art::IconKind::ArrowRight,
-                                                     {nextCentre, middle}, RoundButtonSize);
+    _previousLanguageButton =
+        PopupParts::AddRoundButton(card, context, "_previousLanguageButton", Art::IconKind::ArrowLeft,
+                                   {previousCentre, middle}, RoundButtonSize);
+    _nextLanguageButton =
+        PopupParts::AddRoundButton(card, context, "_nextLanguageButton", Art::IconKind::ArrowRight,
+                                   {nextCentre, middle}, RoundButtonSize);
     _languageText = card.Add<Platform::UI::Label>("_languageText");
     _languageText->SetRect({previousCentre + RoundButtonSize / 2, top, labelWidth, RowHeight});
     _languageText->SetFontSize(36.0f);
@@ -181,9 +189,9 @@ void SettingsPopup::BuildTooltip(Vec2 infoButtonCentre)
     _tooltip->SetSizeDelta(TooltipSize);
     _tooltip->SetAnchoredPosition(infoButtonCentre - Vec2{0.0f, RoundButtonSize / 2 + 14.0f});
     const float margin = static_cast<float>(Art::PanelShadowMargin);
-    auto* shadow = PopupParts::AddPicture(*_tooltip, context, std::string(Art::PanelShadow),
-                                          {-margin, -margin + 8.0f, TooltipSize.X + 2 * margin,
-                                           TooltipSize.Y + 2 * margin});
+    auto* shadow = PopupParts::AddPicture(
+        *_tooltip, context, std::string(Art::PanelShadow),
+        {-margin, -margin + 8.0f, TooltipSize.X + 2 * margin, TooltipSize.Y + 2 * margin});
     shadow->SetPreserveAspect(false);
     PopupParts::AddBacking(*_tooltip, context, {0.0f, 0.0f}, TooltipSize, 1.0f);
     auto* frame = PopupParts::AddPicture(*_tooltip, context, std::string(Art::PanelPopup),
@@ -191,14 +199,14 @@ void SettingsPopup::BuildTooltip(Vec2 infoButtonCentre)
     frame->SetPreserveAspect(false);
     frame->SetCatchesTouches(true);
     auto* title = frame->Add<Localization::LocalizedText>("_title", context.Localization, context.Timers(),
-                                                         Keys::SettingsDeclarationsInfoTitle);
+                                                          Keys::SettingsDeclarationsInfoTitle);
     title->SetRect({40.0f, 26.0f, TooltipSize.X - 150.0f, 60.0f});
     title->SetFontSize(40.0f);
     title->SetWeight(Platform::FontWeight::Bold);
     title->SetColor(PopupParts::Gold);
     title->SetFit(Platform::TextFit::Shrink);
     auto* text = frame->Add<Localization::LocalizedText>("_text", context.Localization, context.Timers(),
-                                                        Keys::SettingsDeclarationsInfoText);
+                                                         Keys::SettingsDeclarationsInfoText);
     text->SetRect({40.0f, 104.0f, TooltipSize.X - 80.0f, TooltipSize.Y - 136.0f});
     Platform::TextStyle style = text->Style();
     style.Size = 30.0f;
@@ -219,7 +227,8 @@ void SettingsPopup::BindViews()
     _musicButton->Button().OnClick([this] { _controller->ToggleMusic(); });
     _soundButton->Button().OnClick([this] { _controller->ToggleSound(); });
     // Bound before the switch flips: IsClicked() is still the state from before the tap.
-    _declarationButton->Button().OnClick([this] { _controller->ChangeDeclarations(_declarationButton->IsClicked()); });
+    _declarationButton->Button().OnClick(
+        [this] { _controller->ChangeDeclarations(_declarationButton->IsClicked()); });
     _previousLanguageButton->OnClick([this] { ChangeLanguage(MoveDirection::Back); });
     _nextLanguageButton->OnClick([this] { ChangeLanguage(MoveDirection::Next); });
     _rulesButton->OnClick(

@@ -13,7 +13,8 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-SettingsPopupController::SettingsPopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
+SettingsPopupController::SettingsPopupController(PopupsManager& popupsManager,
+                                                 Services::SoundManager& soundManager,
                                                  Services::PlayerService& playerService,
                                                  Localization::ILocalizationProvider& localization)
     : _popupsManager(popupsManager), _soundManager(soundManager), _playerService(playerService),
@@ -28,7 +29,8 @@ Languages SettingsPopupController::GetLanguage() const
 
 Languages SettingsPopupController::ChangeLanguage(Languages shown, MoveDirection direction)
 {
-    const Languages language = direction == MoveDirection::Next ? NextLanguage(shown) : PreviousLanguage(shown);
+    const Languages language =
+        direction == MoveDirection::Next ? NextLanguage(shown) : PreviousLanguage(shown);
     _soundManager.PlaySFX(SoundType::Button3);
     const int number = static_cast<int>(language);
     if (const auto localizationLanguage = Localization::LocalizationLanguageFromNumber(number))

@@ -28,7 +28,8 @@ class SettingsPopupController
 {
 public:
     SettingsPopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
-                            Services::PlayerService& playerService, Localization::ILocalizationProvider& localization);
+                            Services::PlayerService& playerService,
+                            Localization::ILocalizationProvider& localization);
 
     void Initialize() {}
     void DeInitialize() {}

@@ -17,8 +17,8 @@ namespace
 {
 constexpr float KnobSize = 44.0f;
 
-Platform::UI::Picture* AddKnob(Platform::UI::Node& parent, const char* name, const Platform::SpriteRegistry& sprites,
-                               std::string_view sprite)
+Platform::UI::Picture* AddKnob(Platform::UI::Node& parent, const char* name,
+                               const Platform::SpriteRegistry& sprites, std::string_view sprite)
 {
     auto* knob = parent.Add<Platform::UI::Picture>(name);
     knob->Place({0.5f, 0.5f}, {AnimatedToggle::KnobTravel, 0.0f}, {KnobSize, KnobSize});
@@ -27,7 +27,8 @@ Platform::UI::Picture* AddKnob(Platform::UI::Node& parent, const char* name, con
 }
 } // namespace
 
-AnimatedToggle::AnimatedToggle(std::string name, const Platform::SpriteRegistry& sprites, Platform::Tweens& tweens)
+AnimatedToggle::AnimatedToggle(std::string name, const Platform::SpriteRegistry& sprites,
+                               Platform::Tweens& tweens)
     : Node(std::move(name)), _tweens(tweens)
 {
     SetSizeDelta({112.0f, 56.0f});

@@ -22,7 +22,8 @@ std::vector<std::string> Split(const std::string& text)
     while (start <= text.size())
     {
         const std::size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!paragraph.empty())
         {
             paragraphs.push_back(std::move(paragraph));
@@ -37,7 +38,8 @@ std::vector<std::string> Split(const std::string& text)
 }
 } // namespace
 
-LocalizedParagraphs::LocalizedParagraphs(std::string name, Localization::ILocalizationProvider& localizationProvider,
+LocalizedParagraphs::LocalizedParagraphs(std::string name,
+                                         Localization::ILocalizationProvider& localizationProvider,
                                          Platform::Timers& timers, std::string localizationKey,
                                          const Platform::TextStyle& style, float paragraphGap)
     : Node(std::move(name)), _localizationProvider(localizationProvider), _timers(timers),
@@ -123,8 +125,8 @@ void LocalizedParagraphs::OnDestroy()
 void LocalizedParagraphs::StartFollowing()
 {
     StopFollowing();
-    _onLanguageChanged =
-        _localizationProvider.Language().Subscribe([this](const Localization::LocalizationLanguage&) { Refresh(); });
+    _onLanguageChanged = _localizationProvider.Language().Subscribe(
+        [this](const Localization::LocalizationLanguage&) { Refresh(); });
     if (auto* controller = dynamic_cast<Localization::LocalizationController*>(&_localizationProvider))
     {
         _onTableChanged = controller->TableChanged.Subscribe([this] { Refresh(); });

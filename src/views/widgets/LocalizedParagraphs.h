@@ -31,8 +31,8 @@ public:
     static constexpr float SmallestScale = 0.7f;
 
     LocalizedParagraphs(std::string name, Localization::ILocalizationProvider& localizationProvider,
-                        Platform::Timers& timers, std::string localizationKey, const Platform::TextStyle& style,
-                        float paragraphGap);
+                        Platform::Timers& timers, std::string localizationKey,
+                        const Platform::TextStyle& style, float paragraphGap);
 
     // Lays the current text of the key out now.
     void Refresh();

@@ -16,7 +16,8 @@ LongToggle::LongToggle(std::string name, const Colors& colors)
     _toggle = Add<Widgets::Toggle>("_toggle");
     _toggle->Stretch();
     _toggle->SetColor(Platform::Color::Clear());
-    _toggle->SetLook(Platform::UI::ButtonState::Pressed, {nullptr, Platform::Color::Black().WithAlpha(0.12f)});
+    _toggle->SetLook(Platform::UI::ButtonState::Pressed,
+                     {nullptr, Platform::Color::Black().WithAlpha(0.12f)});
     _toggle->SetLook(Platform::UI::ButtonState::Disabled, {nullptr, Platform::Color::Clear()});
     _onValueChanged = _toggle->ValueChanged.Subscribe([this](bool isOn) { Follow(isOn); });
     Follow(_toggle->IsOn());

@@ -71,7 +71,8 @@ SettingsButton::SettingsButton(std::string name, Views::ViewContext& context, co
     _hasIcon = !look.IconOn.empty();
     if (_hasIcon)
     {
-        _sprites = {sprites.Find(look.IconOn), sprites.Find(look.IconOff.empty() ? look.IconOn : look.IconOff)};
+        _sprites = {sprites.Find(look.IconOn),
+                    sprites.Find(look.IconOff.empty() ? look.IconOn : look.IconOff)};
         _iconImage = _button->Add<Platform::UI::Picture>("_iconImage");
         _iconImage->SetAnchor({0.0f, 0.5f});
         _iconImage->SetPivot({0.0f, 0.5f});
@@ -92,7 +93,7 @@ SettingsButton::SettingsButton(std::string name, Views::ViewContext& context, co
     if (!look.TextKey.empty())
     {
         _buttonText = _button->Add<Localization::LocalizedText>("_buttonText", context.Localization,
-                                                               context.Timers(), look.TextKey);
+                                                                context.Timers(), look.TextKey);
         const float right = SidePadding + _animatedToggle->SizeDelta().X + 20.0f;
         _buttonText->SetAnchorMin({0.0f, 0.0f});
         _buttonText->SetAnchorMax({1.0f, 1.0f});
@@ -153,7 +154,8 @@ void SettingsButton::ApplyState(double duration)
     }
     else
     {
-        tweens.Tint(*_backgroundImage, _isClicked ? _backgroundEnabledColor : _backgroundDisabledColor, duration);
+        tweens.Tint(*_backgroundImage, _isClicked ? _backgroundEnabledColor : _backgroundDisabledColor,
+                    duration);
     }
 }
 

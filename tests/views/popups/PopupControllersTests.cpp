@@ -21,8 +21,14 @@ namespace
 class PopupControllers : public ::testing::Test
 {
 protected:
-    RulesPopupController MakeRules() { return {*bed.popups, *bed.screens, bed.sound, *bed.scene.localization}; }
-    SettingsPopupController MakeSettings() { return {*bed.popups, bed.sound, bed.player, *bed.scene.localization}; }
+    RulesPopupController MakeRules()
+    {
+        return {*bed.popups, *bed.screens, bed.sound, *bed.scene.localization};
+    }
+    SettingsPopupController MakeSettings()
+    {
+        return {*bed.popups, bed.sound, bed.player, *bed.scene.localization};
+    }
 
     PopupTestBed bed;
 };
@@ -224,7 +230,8 @@ TEST(Languages, StepsGoRoundBothWays)
     };
     for (const Case& c : cases)
     {
-        const Languages to = c.direction == MoveDirection::Next ? NextLanguage(c.from) : PreviousLanguage(c.from);
+        const Languages to =
+            c.direction == MoveDirection::Next ? NextLanguage(c.from) : PreviousLanguage(c.from);
         EXPECT_EQ(to, c.to) << LanguagesName(c.from);
     }
 }

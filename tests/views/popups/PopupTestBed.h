@@ -87,8 +87,8 @@ public:
         popupsLayer->Stretch();
         screens = std::make_unique<Views::ScreenManager>(scene.templates, *screensLayer);
         popups = std::make_unique<Views::PopupsManager>(scene.templates, *popupsLayer, eventSystem);
-        popupsView = popupsLayer->Add<Views::PopupsView>(scene.context,
-                                                         std::make_unique<Views::PopupsViewController>(*popups));
+        popupsView = popupsLayer->Add<Views::PopupsView>(
+            scene.context, std::make_unique<Views::PopupsViewController>(*popups));
         soundHeard = sound.PlaySfxSound.Subscribe([this](const Platform::AudioClipPtr& clip)
                                                   { sounds.push_back(clip ? clip->Name : "none"); });
     }
@@ -104,8 +104,7 @@ public:
     PopupTestBed& operator=(const PopupTestBed&) = delete;
 
     // The popup of that class on screen (current or waiting), or null.
-    template <typename TPopup>
-    TPopup* Find() const
+    template <typename TPopup> TPopup* Find() const
     {
         return dynamic_cast<TPopup*>(popupsView->Container().FindDescendant(TPopup::ViewName));
     }
@@ -122,8 +121,7 @@ public:
     }
 
     // Shows a popup as the application does, and lets its fade in finish.
-    template <typename TPopup>
-    TPopup& Open()
+    template <typename TPopup> TPopup& Open()
     {
         popups->ShowPopup<TPopup>(true, true);
         scene.Step(0.5);
@@ -179,34 +177,54 @@ private:
     {
         using namespace Views::Popups;
         Views::ViewContext& context = scene.context;
-        scene.templates.Register("Popups/ContinueGamePopup", [this, &context] {
-            return std::make_unique<ContinueGamePopup>(
-                context, std::make_unique<ContinueGamePopupController>(*popups, *screens, sound, network));
-        });
-        scene.templates.Register("Popups/LeaveGamePopup", [this, &context] {
-            return std::make_unique<LeaveGamePopup>(
-                context, std::make_unique<LeaveGamePopupController>(*popups, *screens, sound, network, player));
-        });
-        scene.templates.Register("Popups/GamePausedPopup", [this, &context] {
-            return std::make_unique<GamePausedPopup>(
-                context, std::make_unique<GamePausedPopupController>(*popups, *screens, network, player));
-        });
-        scene.templates.Register("Popups/ExitGamePopup", [this, &context] {
-            return std::make_unique<ExitGamePopup>(
-                context, std::make_unique<ExitGamePopupController>(*popups, sound, [this] { ++quits; }));
-        });
-        scene.templates.Register("Popups/FirstTimePopup", [this, &context] {
-            return std::make_unique<FirstTimePopup>(context,
-                                                    std::make_unique<FirstTimePopupController>(*popups, sound));
-        });
-        scene.templates.Register("Popups/RulesPopup", [this, &context] {
-            return std::make_unique<RulesPopup>(
-                context, std::make_unique<RulesPopupController>(*popups, *screens, sound, *scene.localization));
-        });
-        scene.templates.Register("Popups/SettingsPopup", [this, &context] {
-            return std::make_unique<SettingsPopup>(
-                context, std::make_unique<SettingsPopupController>(*popups, sound, player, *scene.localization));
-        });
+        scene.templates.Register("Popups/ContinueGamePopup",
+                                 [this, &context]
+                                 {
+                                     return std::make_unique<ContinueGamePopup>(
+                                         context, std::make_unique<ContinueGamePopupController>(
+                                                      *popups, *screens, sound, network));
+                                 });
+        scene.templates.Register("Popups/LeaveGamePopup",
+                                 [this, &context]
+                                 {
+                                     return std::make_unique<LeaveGamePopup>(
+                                         context, std::make_unique<LeaveGamePopupController>(
+                                                      *popups, *screens, sound, network, player));
+                                 });
+        scene.templates.Register(
+            "Popups/GamePausedPopup",
+            [this, &context]
+            {
+                return std::make_unique<GamePausedPopup>(
+                    context, std::make_unique<GamePausedPopupController>(*popups, *screens, network, player));
+            });
+        scene.templates.Register(
+            "Popups/ExitGamePopup",
+            [this, &context]
+            {
+                return std::make_unique<ExitGamePopup>(
+                    context, std::make_unique<ExitGamePopupController>(*popups, sound, [this] { ++quits; }));
+            });
+        scene.templates.Register("Popups/FirstTimePopup",
+                                 [this, &context]
+                                 {
+                                     return std::make_unique<FirstTimePopup>(
+                                         context, std::make_unique<FirstTimePopupController>(*popups, sound));
+                                 });
+        scene.templates.Register("Popups/RulesPopup",
+                                 [this, &context]
+                                 {
+                                     return std::make_unique<RulesPopup>(
+                                         context, std::make_unique<RulesPopupController>(
+                                                      *popups, *screens, sound, *scene.localization));
+                                 });
+        scene.templates.Register("Popups/SettingsPopup",
+                                 [this, &context]
+                                 {
+                                     return std::make_unique<SettingsPopup>(
+                                         context, std::make_unique<SettingsPopupController>(
+                                                      *popups, sound, player, *scene.localization));
+                                 });
     }
 };
 

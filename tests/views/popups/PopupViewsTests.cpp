@@ -435,7 +435,8 @@ TEST_F(PopupViews, EveryRulesPageFitsItsBoxAtFullSizeInEveryLanguage)
 namespace
 {
 // Every label with a text under the node that would not fit its box at its full size.
-void CollectOverflows(const Platform::UI::Node& node, Platform::Fonts& fonts, std::vector<std::string>& overflows)
+void CollectOverflows(const Platform::UI::Node& node, Platform::Fonts& fonts,
+                      std::vector<std::string>& overflows)
 {
     if (const auto* label = dynamic_cast<const Platform::UI::Label*>(&node); label && !label->Text().empty())
     {
@@ -464,9 +465,9 @@ TEST_F(PopupViews, EveryTextOfEveryPopupFitsItsBoxInEveryLanguage)
             bed.scene.Frame();
             std::vector<std::string> overflows;
             CollectOverflows(popup, bed.scene.fonts, overflows);
-            EXPECT_TRUE(overflows.empty()) << popup.Name() << " in "
-                                           << Localization::LocalizationLanguageName(language) << ": "
-                                           << ::testing::PrintToString(overflows);
+            EXPECT_TRUE(overflows.empty())
+                << popup.Name() << " in " << Localization::LocalizationLanguageName(language) << ": "
+                << ::testing::PrintToString(overflows);
         }
         bed.popups->HidePopup();
         bed.scene.Step(0.5);

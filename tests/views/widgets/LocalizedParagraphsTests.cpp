@@ -16,8 +16,9 @@ LocalizedParagraphs* AddRulesText(ViewTest::ViewTestScene& scene, Platform::Vec2
 {
     Platform::TextStyle style;
     style.Size = 32.0f;
-    auto* text = scene.stage.Root().Add<LocalizedParagraphs>(
-        "_text", *scene.localization, scene.loop.GetTimers(), Localization::Keys::RulesPages[0].Text, style, 16.0f);
+    auto* text =
+        scene.stage.Root().Add<LocalizedParagraphs>("_text", *scene.localization, scene.loop.GetTimers(),
+                                                    Localization::Keys::RulesPages[0].Text, style, 16.0f);
     text->SetRect({100.0f, 100.0f, size.X, size.Y});
     return text;
 }
@@ -33,9 +34,11 @@ TEST(LocalizedParagraphs, EachLineOfTheTextIsAParagraphBelowThePreviousOne)
     scene.Step(0.05);
 
     // Then each line of the table's text is a paragraph, stacked with a gap, at full size
-    const std::string source = scene.localization->GetLocalizedTextByKey(Localization::Keys::RulesPages[0].Text);
+    const std::string source =
+        scene.localization->GetLocalizedTextByKey(Localization::Keys::RulesPages[0].Text);
     const auto paragraphs = text->Paragraphs();
-    ASSERT_EQ(paragraphs.size(), static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n') + 1));
+    ASSERT_EQ(paragraphs.size(),
+              static_cast<std::size_t>(std::count(source.begin(), source.end(), '\n') + 1));
     EXPECT_EQ(paragraphs.front(), source.substr(0, source.find('\n')));
     EXPECT_FALSE(text->IsShrunk());
     const auto* first = text->Find<Platform::UI::Label>("_paragraphs[0]");
@@ -68,7 +71,8 @@ TEST(LocalizedParagraphs, TheParagraphsFollowTheLanguage)
 
     scene.localization->SetLocalizationLanguage(Localization::LocalizationLanguage::Deutsch);
 
-    const std::string german = scene.localization->GetLocalizedTextByKey(Localization::Keys::RulesPages[0].Text);
+    const std::string german =
+        scene.localization->GetLocalizedTextByKey(Localization::Keys::RulesPages[0].Text);
     ASSERT_FALSE(text->Paragraphs().empty());
     EXPECT_EQ(text->Paragraphs().front(), german.substr(0, german.find('\n')));
 }
