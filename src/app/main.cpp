@@ -69,13 +69,15 @@ int main(int argc, char** argv)
         App::Application application(options, std::move(environment));
         // BELOTE_STARTUP_REPORT=1 tells when the first frame was presented (for the benchmarks).
         Common::Subscription startupReport;
+        bool reported = false;
         if (std::getenv("BELOTE_STARTUP_REPORT"))
         {
             startupReport = application.Loop().FrameEnded.Subscribe(
                 [&](std::uint64_t)
                 {
-                    if (application.Loop().FramesDrawn() == 1)
+                    if (!reported && application.Loop().FramesDrawn() >= 1)
                     {
+                        reported = true;
                         const double sinceMain = std::chrono::duration<double, std::milli>(
                                                      std::chrono::steady_clock::now() - mainEntered)
                                                      .count();
