@@ -1,20 +1,18 @@
 #include "views/popups/ExitGamePopup.h"
 
 #include "localization/LocalizationKeys.h"
-#include "platform/ui/Button.h"
-#include "views/popups/PopupParts.h"
 
 #include <utility>
 
 namespace Views::Popups
 {
 
-namespace Art = Platform::Art::ArtNames;
-namespace Keys = Localization::Keys;
-
-ExitGamePopup::ExitGamePopup(Views::ViewContext& context, std::unique_ptr<ExitGamePopupController> controller)
-    : BasePopup(context, ViewName), _controller(std::move(controller))
+namespace
 {
+PopupParts::MessageCardSpec Spec()
+{
+    namespace Art = Platform::Art::ArtNames;
+    namespace Keys = Localization::Keys;
     PopupParts::MessageCardSpec spec;
     spec.Badge = Art::IconKind::Exit;
     spec.TitleKey = Keys::ExitGameTitle;
@@ -22,59 +20,23 @@ ExitGamePopup::ExitGamePopup(Views::ViewContext& context, std::unique_ptr<ExitGa
     spec.CloseName = "_exitButton";
     spec.First = {"_yesButton", Keys::ExitGameYes, Art::ButtonStyle::Danger, {}};
     spec.Second = {"_noButton", Keys::ExitGameNo, Art::ButtonStyle::Primary, {}};
-    const PopupParts::MessageCard card = PopupParts::AddMessageCard(*this, context, spec);
-    _yesButton = card.First;
-    _noButton = card.Second;
-    _exitButton = card.Close;
-    _bindViews.AddAction([this] { BindViews(); });
+    return spec;
 }
+} // namespace
 
-Views::ViewTask ExitGamePopup::show(Callback beforeShow, Callback afterShow)
+ExitGamePopup::ExitGamePopup(Views::ViewContext& context, std::unique_ptr<ExitGamePopupController> controller)
+    : QuestionPopup(context, ViewName, std::move(controller), Spec())
 {
-    return FadeIn(_showHideDuration, std::move(beforeShow), std::move(afterShow), TouchesFrom::Start);
-}
-
-Views::ViewTask ExitGamePopup::hide(Callback beforeHide, Callback afterHide)
-{
-    return FadeOut(_showHideDuration, std::move(beforeHide), std::move(afterHide));
-}
-
-void ExitGamePopup::OnInitialize(const Views::IViewDataContainer*)
-{
-    _controller->Initialize();
-    _bindViews.Invoke().Dispose();
-}
-
-void ExitGamePopup::OnDeInitialize()
-{
-    _controller->DeInitialize();
+    _yesButton = Card().First;
+    _noButton = Card().Second;
+    _exitButton = Card().Close;
 }
 
 void ExitGamePopup::BindViews()
 {
-    _yesButton->OnClick(
-        [this]
-        {
-            DisableAllButtons();
-            _controller->QuitGame();
-        });
-    _noButton->OnClick(
-        [this]
-        {
-            DisableAllButtons();
-            _controller->StayInGame();
-        });
-    _exitButton->OnClick(
-        [this]
-        {
-            DisableAllButtons();
-            _controller->StayInGame();
-        });
-}
-
-void ExitGamePopup::DisableAllButtons()
-{
-    DisableButtons({_yesButton, _noButton, _exitButton});
+    Answer(*_yesButton, &ExitGamePopupController::QuitGame);
+    Answer(*_noButton, &ExitGamePopupController::StayInGame);
+    Answer(*_exitButton, &ExitGamePopupController::StayInGame);
 }
 
 } // namespace Views::Popups

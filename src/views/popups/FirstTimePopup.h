@@ -1,21 +1,15 @@
 #pragma once
 
-#include "common/SelfDestructiveEvent.h"
-#include "views/framework/BasePopup.h"
 #include "views/popups/FirstTimePopupController.h"
+#include "views/popups/QuestionPopup.h"
 
 #include <memory>
-
-namespace Platform::UI
-{
-class Button;
-}
 
 namespace Views::Popups
 {
 
-// The welcome after the first nickname, offering the rules.
-class FirstTimePopup : public Views::BasePopup
+// The welcome after the first nickname, offering the rules (a second tap cannot queue them twice).
+class FirstTimePopup : public QuestionPopup<FirstTimePopupController>
 {
 public:
     static constexpr const char* ViewName = "FirstTimePopup";
@@ -23,23 +17,12 @@ public:
     FirstTimePopup(Views::ViewContext& context, std::unique_ptr<FirstTimePopupController> controller);
 
 protected:
-    // Fades in taking taps at once, and out ignoring them.
-    Views::ViewTask show(Callback beforeShow, Callback afterShow) override;
-    Views::ViewTask hide(Callback beforeHide, Callback afterHide) override;
-    void OnInitialize(const Views::IViewDataContainer* dataContainer) override;
-    void OnDeInitialize() override;
+    void BindViews() override;
 
 private:
-    void BindViews();
-    // Every button first switches all of them off, so a second tap cannot queue the rules twice.
-    void DisableAllButtons();
-
-    std::unique_ptr<FirstTimePopupController> _controller;
-    Common::SelfDestructiveEvent<> _bindViews;
     Platform::UI::Button* _showRulesButton = nullptr;
     Platform::UI::Button* _cancelRulesButton = nullptr;
     Platform::UI::Button* _exitButton = nullptr;
-    double _showHideDuration = 0.4;
 };
 
 } // namespace Views::Popups

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "common/SelfDestructiveEvent.h"
-#include "views/framework/BasePopup.h"
 #include "views/popups/GamePausedPopupController.h"
+#include "views/popups/QuestionPopup.h"
 
 #include <memory>
-
-namespace Platform::UI
-{
-class Button;
-}
 
 namespace Views::Popups
 {
 
 // Shown by the table when the user comes back to a paused game: play on or leave.
-class GamePausedPopup : public Views::BasePopup
+class GamePausedPopup : public QuestionPopup<GamePausedPopupController>
 {
 public:
     static constexpr const char* ViewName = "GamePausedPopup";
@@ -23,23 +17,12 @@ public:
     GamePausedPopup(Views::ViewContext& context, std::unique_ptr<GamePausedPopupController> controller);
 
 protected:
-    // Fades in taking taps at once, and out ignoring them.
-    Views::ViewTask show(Callback beforeShow, Callback afterShow) override;
-    Views::ViewTask hide(Callback beforeHide, Callback afterHide) override;
-    void OnInitialize(const Views::IViewDataContainer* dataContainer) override;
-    void OnDeInitialize() override;
+    void BindViews() override;
 
 private:
-    void BindViews();
-    // Every answer first switches all of them off, so a second tap while the popup fades does nothing.
-    void DisableAllButtons();
-
-    std::unique_ptr<GamePausedPopupController> _controller;
-    Common::SelfDestructiveEvent<> _bindViews;
     Platform::UI::Button* _yesButton = nullptr;
     Platform::UI::Button* _noButton = nullptr;
     Platform::UI::Button* _closeButton = nullptr;
-    double _showHideDuration = 0.4;
 };
 
 } // namespace Views::Popups
