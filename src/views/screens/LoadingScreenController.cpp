@@ -2,6 +2,7 @@
 
 #include "common/MainThreadSubscription.h"
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
 #include "network/INetworkService.h"
 #include "services/OBStatic.h"
@@ -10,6 +11,8 @@
 #include "views/framework/PopupsManager.h"
 #include "views/framework/ScreenManager.h"
 #include "views/popups/ContinueGamePopup.h"
+
+#include <iostream>
 
 namespace Views::Screens
 {
@@ -35,8 +38,16 @@ void LoadingScreenController::Initialize()
         [this](const std::shared_ptr<const Network::Data::ReconnectBody>& body) { Reconnect(body); });
     // A stored language outside the four reads as the device's, so this always finds one.
     const auto language = Localization::LocalizationLanguageFromNumber(_playerService.AppLanguage());
-    _localizationController.SetLocalizationLanguage(
-        language.value_or(Localization::LocalizationLanguage::English));
+    try
+    {
+        _localizationController.SetLocalizationLanguage(
+            language.value_or(Localization::LocalizationLanguage::English));
+    }
+    catch (const Localization::LocalizationError& error)
+    {
+        // The game goes on in the language it has rather than stop at its first screen.
+        std::cerr << "The loading screen kept the current language: " << error.what() << '\n';
+    }
 }
 
 void LoadingScreenController::DeInitialize(Ending ending)

@@ -134,64 +134,45 @@ void UserInfoPanel::BuildStatistics(Platform::UI::Node& card)
 
 ViewTask UserInfoPanel::show(Callback beforeShow, Callback afterShow)
 {
-    return Sequence()
-        .Do(
-            [this, beforeShow = std::move(beforeShow)]
-            {
-                if (beforeShow)
-                {
-                    beforeShow();
-                }
-                SetVisible(true);
-                SetBlocksTouches(true);
-                Slide(0.0f, 1.0f);
-            })
-        .Wait(_showHideDuration)
-        .Do(
-            [afterShow = std::move(afterShow)]
-            {
-                if (afterShow)
-                {
-                    afterShow();
-                }
-            })
-        .Start();
+    return Slide(Placement::In, std::move(beforeShow), std::move(afterShow));
 }
 
 ViewTask UserInfoPanel::hide(Callback beforeHide, Callback afterHide)
 {
+    return Slide(Placement::Out, std::move(beforeHide), std::move(afterHide));
+}
+
+ViewTask UserInfoPanel::Slide(Placement placement, Callback before, Callback after)
+{
+    const bool in = placement == Placement::In;
     return Sequence()
         .Do(
-            [this, beforeHide = std::move(beforeHide)]
+            [this, in, before = std::move(before)]
             {
-                if (beforeHide)
+                if (before)
                 {
-                    beforeHide();
+                    before();
                 }
                 // On its way out the sheet takes no more taps: a second tap reaches the lobby.
-                SetBlocksTouches(false);
-                Slide(-_sheet->Size().X, 0.0f);
+                SetVisible(true);
+                SetBlocksTouches(in);
+                Platform::Tweens& tweens = Context().Tweens();
+                tweens.Kill(*_sheet);
+                tweens.Kill(*_backdrop);
+                tweens.AnchorMoveX(*_sheet, in ? 0.0f : -_sheet->Size().X, _showHideDuration);
+                tweens.Fade(*_sheet, in ? 1.0f : 0.0f, _showHideDuration);
+                tweens.Fade(*_backdrop, in ? BackdropAlpha : 0.0f, _showHideDuration);
             })
         .Wait(_showHideDuration)
         .Do(
-            [afterHide = std::move(afterHide)]
+            [after = std::move(after)]
             {
-                if (afterHide)
+                if (after)
                 {
-                    afterHide();
+                    after();
                 }
             })
         .Start();
-}
-
-void UserInfoPanel::Slide(float sheetX, float alpha)
-{
-    Platform::Tweens& tweens = Context().Tweens();
-    tweens.Kill(*_sheet);
-    tweens.Kill(*_backdrop);
-    tweens.AnchorMoveX(*_sheet, sheetX, _showHideDuration);
-    tweens.Fade(*_sheet, alpha, _showHideDuration);
-    tweens.Fade(*_backdrop, alpha * BackdropAlpha, _showHideDuration);
 }
 
 void UserInfoPanel::OnInitialize(const IViewDataContainer*)

@@ -48,7 +48,13 @@ protected:
 private:
     void BuildTemplate();
     void BuildStatistics(Platform::UI::Node& card);
-    void Slide(float sheetX, float alpha);
+    // The sheet slides in from the left edge, or back out past it, as the backdrop darkens or clears.
+    enum class Placement
+    {
+        In,
+        Out,
+    };
+    ViewTask Slide(Placement placement, Callback before, Callback after);
 
     Common::SelfDestructiveEvent<> _bindViews;
     Common::CompositeDisposable _disposables;

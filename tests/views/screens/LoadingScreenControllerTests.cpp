@@ -1,5 +1,6 @@
 #include "views/screens/ScreensTestSupport.h"
 
+#include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
 #include "network/data/ReconnectBody.h"
 #include "views/screens/LoadingScreenController.h"
@@ -205,4 +206,42 @@ TEST_F(LoadingController, ALoadingScreenGoneBeforeTheDecisionDecidesNothing)
 
     EXPECT_EQ(screens->CurrentScreenState(), State::Loading);
     EXPECT_TRUE(player.Username().empty());
+}
+
+namespace
+{
+// Texts whose tables cannot be had: every language change fails as a missing asset does.
+class MissingTables final : public Localization::ILocalizationProvider
+{
+public:
+    const Common::IReadOnlyReactiveProperty<Localization::LocalizationLanguage>& Language() const override
+    {
+        return _language;
+    }
+    std::string GetLocalizedTextByKey(const std::string& key) const override { return key; }
+    void GetLocalizedSpriteByKey(const std::string&, OnSpriteLoaded) override {}
+    void SetLocalizationLanguage(Localization::LocalizationLanguage) override
+    {
+        throw Localization::LocalizationError("Localization(French) is missing");
+    }
+
+private:
+    Common::ReactiveProperty<Localization::LocalizationLanguage> _language{
+        Localization::LocalizationLanguage::English};
+};
+} // namespace
+
+TEST_F(LoadingController, AMissingTextTableKeepsTheCurrentLanguageAndTheStartGoesOn)
+{
+    MissingTables texts;
+    player.SetAppLanguage(1);
+    network.OnMessage(WebsocketEvents::Reconnect, Reconnect(false));
+    LoadingScreenController loading(LoadingScreenController::Dependencies{
+        network, player, sound, *screens, *popups, texts, scene.dispatcher, scene.loop.GetTimers()});
+
+    EXPECT_NO_THROW(loading.Initialize());
+    scene.Step(2.1);
+
+    EXPECT_EQ(texts.Language().Value(), Localization::LocalizationLanguage::English);
+    EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
 }

@@ -18,8 +18,12 @@ class LoadingScreenView : public ::testing::Test, public ScreensTest::ScreensTes
 protected:
     LoadingScreen& Start(std::shared_ptr<Network::Data::ReconnectBody> reconnect)
     {
+        return StartIn(*screensLayer, std::move(reconnect));
+    }
+    LoadingScreen& StartIn(Platform::UI::Node& layer, std::shared_ptr<Network::Data::ReconnectBody> reconnect)
+    {
         network.OnMessage(WebsocketEvents::Reconnect, std::move(reconnect));
-        auto* screen = screensLayer->Add<LoadingScreen>(
+        auto* screen = layer.Add<LoadingScreen>(
             scene.context, std::make_unique<LoadingScreenController>(LoadingScreenController::Dependencies{
                                network, player, sound, *screens, *popups, *scene.localization,
                                scene.dispatcher, scene.loop.GetTimers()}));
@@ -96,10 +100,11 @@ TEST_F(LoadingScreenView, TearingTheSceneDownWithTheLoadingScreenAsksNothing)
     auto reconnect = Inactive();
     reconnect->active = true;
     reconnect->maxScore = 201;
-    Start(reconnect);
+    auto* sceneLayer = screensLayer->Add<Platform::UI::Node>();
+    StartIn(*sceneLayer, reconnect);
     scene.Step(3.0);
 
-    screensLayer->Destroy();
+    sceneLayer->Destroy();
     scene.Step(0.5);
 
     EXPECT_EQ(handle.Get(), nullptr);

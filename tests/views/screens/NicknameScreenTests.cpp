@@ -78,7 +78,7 @@ TEST_F(NicknameScreenView, ConfirmingAnEmptyNicknameTurnsThePlaceholderRedAndSha
 
 TEST_F(NicknameScreenView, ConfirmingANicknameStoresItAndTheChosenAvatarAndLeavesOnce)
 {
-    NicknameScreen& screen = Open();
+    EXPECT_TRUE(Open().IsFirstTime());
     TypeIntoNickname("Zoé");
     scene.Tap(Widget("_rightButton"));
     scene.Tap(Widget("_rightButton"));
@@ -92,7 +92,6 @@ TEST_F(NicknameScreenView, ConfirmingANicknameStoresItAndTheChosenAvatarAndLeave
     EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
     EXPECT_EQ(CountOf("button2"), 1u) << "the screen takes no second tap on its way out";
     EXPECT_EQ(CurrentPopupName(), "FirstTimePopup");
-    EXPECT_TRUE(screen.IsFirstTime());
 }
 
 TEST_F(NicknameScreenView, TheArrowsHideAtTheEndsAndTheStripFollowsTheChosenAvatar)
