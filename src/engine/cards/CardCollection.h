@@ -82,8 +82,13 @@ public:
     bool Contains(const Card* card) const { return card != nullptr && (cards & Bit(*card)) != 0; }
     void Clear() { cards = 0; }
 
-    // Size and raw mask.
-    int Count() const { return PopCount(cards); }
+    // Size and raw mask. The size is read from a table by suit byte: four loads side by side are
+    // quicker to a result than folding the bits, and a random seat waits for it on every card.
+    int Count() const
+    {
+        return byteCounts[cards & 0xFFu] + byteCounts[(cards >> 8) & 0xFFu] +
+               byteCounts[(cards >> 16) & 0xFFu] + byteCounts[cards >> 24];
+    }
     bool IsEmpty() const { return cards == 0; }
     bool IsReadOnly() const { return false; }
     std::uint32_t Mask() const { return cards; }
@@ -153,6 +158,17 @@ private:
         return table;
     }
     static const std::array<std::array<std::uint8_t, 8>, 256> bitSelection;
+    // For every byte value, its number of set bits.
+    static constexpr std::array<std::uint8_t, 256> MakeByteCounts()
+    {
+        std::array<std::uint8_t, 256> table{};
+        for (std::size_t byte = 0; byte < 256; ++byte)
+        {
+            table[byte] = static_cast<std::uint8_t>(PopCount(static_cast<std::uint32_t>(byte)));
+        }
+        return table;
+    }
+    static const std::array<std::uint8_t, 256> byteCounts;
 
     static std::uint32_t Bit(const Card& card) { return 1u << (card.GetHashCode() & MaxCardsMinusOne); }
 
@@ -161,27 +177,31 @@ private:
 
 inline constexpr std::array<std::array<std::uint8_t, 8>, 256> CardCollection::bitSelection =
     MakeBitSelection();
+inline constexpr std::array<std::uint8_t, 256> CardCollection::byteCounts = MakeByteCounts();
 
 inline const Card* CardCollection::ElementAt(int position) const
 {
-    // Cards per suit byte, then their running totals: byte k of `before` counts the cards of
-    // suits 0..k.
-    std::uint32_t perSuit = cards - ((cards >> 1) & 0x55555555u);
-    perSuit = (perSuit & 0x33333333u) + ((perSuit >> 2) & 0x33333333u);
-    perSuit = (perSuit + (perSuit >> 4)) & 0x0F0F0F0Fu;
-    const std::uint32_t before = perSuit * 0x01010101u;
-    if (position < 0 || static_cast<std::uint32_t>(position) >= (before >> 24))
+    // The cards of each suit, and the running totals before Diamonds, Hearts and Spades.
+    const std::uint32_t clubs = byteCounts[cards & 0xFFu];
+    const std::uint32_t diamonds = byteCounts[(cards >> 8) & 0xFFu];
+    const std::uint32_t hearts = byteCounts[(cards >> 16) & 0xFFu];
+    const std::uint32_t spades = byteCounts[cards >> 24];
+    const std::uint32_t beforeDiamonds = clubs;
+    const std::uint32_t beforeHearts = beforeDiamonds + diamonds;
+    const std::uint32_t beforeSpades = beforeHearts + hearts;
+    if (position < 0 || static_cast<std::uint32_t>(position) >= beforeSpades + spades)
     {
         return nullptr;
     }
-    // The card's suit is the number of running totals that do not exceed the position; the four
-    // bytes are compared at once (the totals never exceed 32, so no byte borrows from the next).
-    const auto wanted = static_cast<std::uint32_t>(position) * 0x01010101u;
-    const std::uint32_t notAbove = (((wanted | 0x80808080u) - before) & 0x80808080u) >> 7;
-    const std::uint32_t suit = (notAbove * 0x01010101u) >> 24;
-    const std::uint32_t skipped = ((before << 8) >> (suit * 8)) & 0xFFu;
+    // The card's suit is the number of running totals that do not exceed the position.
+    const auto wanted = static_cast<std::uint32_t>(position);
+    const std::uint32_t suit = static_cast<std::uint32_t>(wanted >= beforeDiamonds) +
+                               static_cast<std::uint32_t>(wanted >= beforeHearts) +
+                               static_cast<std::uint32_t>(wanted >= beforeSpades);
+    const std::uint32_t totals = (beforeDiamonds << 8) | (beforeHearts << 16) | (beforeSpades << 24);
+    const std::uint32_t skipped = (totals >> (suit * 8)) & 0xFFu;
     const std::uint32_t suitCards = (cards >> (suit * 8)) & 0xFFu;
-    const std::uint32_t rank = bitSelection[suitCards][static_cast<std::uint32_t>(position) - skipped];
+    const std::uint32_t rank = bitSelection[suitCards][wanted - skipped];
     return &Card::AllCards[suit * 8 + rank];
 }
 

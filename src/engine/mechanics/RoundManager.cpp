@@ -171,13 +171,7 @@ int RoundManager::DealFirstCards(RoundState& roundState)
         {
             CannotResume("its deck is missing.");
         }
-        for (int repeat = 0; repeat < 5 - dealtBefore; ++repeat)
-        {
-            for (int seat = 0; seat < 4; ++seat)
-            {
-                DealCard(*roundState.Deck, seat);
-            }
-        }
+        DealRounds(*roundState.Deck, PlayerPosition::South, 5 - dealtBefore);
         roundState.State = Game::GameState::Bid;
         StoreHands(roundState);
     }
@@ -221,15 +215,7 @@ void RoundManager::CompleteHands(RoundState& roundState, const Game::Bid& contra
         {
             CannotResume("its deck is missing.");
         }
-        for (int repeat = 0; repeat < 8 - dealtNow; ++repeat)
-        {
-            PlayerPosition receiver = contract.Player;
-            for (int card = 0; card < 4; ++card)
-            {
-                DealCard(*roundState.Deck, PlayerPositionExtensions::Index(receiver));
-                receiver = PlayerPositionExtensions::Next(receiver);
-            }
-        }
+        DealRounds(*roundState.Deck, contract.Player, 8 - dealtNow);
     }
     StoreHands(roundState);
     roundState.Bids = bids;
@@ -276,9 +262,48 @@ void RoundManager::RestoreHands(RoundState& roundState)
     }
 }
 
-void RoundManager::DealCard(Deck& dealingDeck, int seat)
+void RoundManager::DealRounds(Deck& dealingDeck, PlayerPosition first, int rounds)
 {
-    playerCards[static_cast<std::size_t>(seat)].Add(dealingDeck.GetNextCard());
+    const int cursor = dealingDeck.currentCardIndex;
+    const bool enoughCards = cursor >= 0 && cursor + 4 * rounds <= Deck::Size;
+    if (!enoughCards || PlayerPositionExtensions::GetTeam(first) == PlayerPosition::Unknown)
+    {
+        // A stored deck that runs out on the way, or a taker that is no seat: one card at a time,
+        // so that dealing stops where the cards end and follows the turn order from any value.
+        for (int repeat = 0; repeat < rounds; ++repeat)
+        {
+            PlayerPosition receiver = first;
+            for (int card = 0; card < 4; ++card)
+            {
+                const auto seat = static_cast<std::size_t>(PlayerPositionExtensions::Index(receiver));
+                playerCards[seat].Add(dealingDeck.GetNextCard());
+                receiver = PlayerPositionExtensions::Next(receiver);
+            }
+        }
+        return;
+    }
+    // The cards are gathered in local masks, by place in the turn order from `first`, and the cursor
+    // is moved once, so that no card waits for the deck's cursor or a hand to be written back.
+    std::uint32_t toFirst = 0;
+    std::uint32_t toSecond = 0;
+    std::uint32_t toThird = 0;
+    std::uint32_t toFourth = 0;
+    const auto* next = dealingDeck.listOfCards.data() + cursor;
+    for (int repeat = 0; repeat < rounds; ++repeat, next += 4)
+    {
+        toFirst |= CardCollection::BitOf(next[0]);
+        toSecond |= CardCollection::BitOf(next[1]);
+        toThird |= CardCollection::BitOf(next[2]);
+        toFourth |= CardCollection::BitOf(next[3]);
+    }
+    dealingDeck.currentCardIndex = cursor + 4 * rounds;
+    const auto firstSeat = static_cast<std::size_t>(PlayerPositionExtensions::Index(first));
+    const std::array<std::uint32_t, 4> dealt{toFirst, toSecond, toThird, toFourth};
+    for (std::size_t place = 0; place < 4; ++place)
+    {
+        auto& hand = playerCards[(firstSeat + place) & 3u];
+        hand = CardCollection(hand.Mask() | dealt[place]);
+    }
 }
 
 void RoundManager::StoreHands(RoundState& roundState) const

@@ -46,7 +46,8 @@ private:
 
     // Helpers of the steps.
     void RestoreHands(Game::RoundState& roundState);
-    void DealCard(Cards::Deck& deck, int seat);
+    // Deals `rounds` times one card to each seat, from `first` on in turn order.
+    void DealRounds(Cards::Deck& deck, Players::PlayerPosition first, int rounds);
     void StoreHands(Game::RoundState& roundState) const;
     void NotifyPlayerCards(Players::PlayerPosition firstPlayer);
 
