@@ -77,7 +77,10 @@ TEST_P(ScreensLook, TheLoadingNicknameAndLobbyScreensAndTheProfileInEachLanguage
     ExpectTextsFit(harness, *LobbyScreenOf(scene));
     harness.Screenshot("screens-lobby-" + language + ".png");
 
-    // The profile of a user with a few games behind them
+    // The profile of a user with a long name and a few games behind them
+    scene.Player().SetUsername("Marie-François");
+    harness.Step(0.1);
+    ExpectTextsFit(harness, *LobbyScreenOf(scene));
     for (int game = 0; game < 12; ++game)
     {
         scene.Player().AddGameCount();
