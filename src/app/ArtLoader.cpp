@@ -57,9 +57,9 @@ std::vector<std::string> NamesOutside(ArtGroup group)
 
 double ArtLoader::ScaleFor(float outputPixelsPerCanvasUnit)
 {
-    // Quarter steps, so that a window resized a little draws the same art.
-    const double stepped = std::ceil(outputPixelsPerCanvasUnit * 4.0) / 4.0;
-    return std::clamp(stepped, 0.5, 2.0);
+    // The window's own density: every picture then lands on the output pixel for pixel, sharp and
+    // copied without any resampling.
+    return std::clamp(static_cast<double>(outputPixelsPerCanvasUnit), 0.5, 2.0);
 }
 
 ArtLoader::ArtLoader(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites)

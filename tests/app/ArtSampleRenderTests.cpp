@@ -179,3 +179,24 @@ TEST(ArtSample, EveryPictureIsRegisteredAndTheAtlasWithASampleOfWidgetsRendersTo
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Text(), scene.Localization().GetLocalizedTextByKey(Localization::Keys::LeaveGameTitle));
 }
+
+TEST(ArtSample, ASmallerWindowGetsEveryPictureDrawnAtItsOwnDensity)
+{
+    App::AppOptions options = AppTest::HeadlessOptions();
+    options.Windowed = App::AppOptions::WindowSize{1280, 720};
+    AppTest::AppHarness harness(options);
+    harness.App().Art().FinishNow();
+
+    // Two thirds of the canvas density: a card is 120 pixels wide on this window.
+    EXPECT_NEAR(harness.App().Art().Scale(), 2.0 / 3.0, 1e-3);
+    const Platform::SpriteRegistry& sprites = harness.App().Sprites();
+    for (const std::string& name : Platform::Art::ArtCatalog::Names())
+    {
+        ASSERT_TRUE(sprites.Has(name)) << name;
+    }
+    const auto card = sprites.Get(Art::CardFace(2, 7));
+    EXPECT_NEAR(card->NaturalSize().X, 180.0f, 2.0f) << "whole pixels at two thirds";
+    EXPECT_NEAR(static_cast<float>(card->Source().w), 120.0f, 1.0f);
+    harness.Step(0.5);
+    harness.Screenshot("app-loading-1280x720.png");
+}

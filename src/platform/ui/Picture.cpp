@@ -234,8 +234,22 @@ void Picture::DrawSliced(DrawContext& context, const Sprite& sprite, const Rect&
     const Insets pixels = sprite.Border();
     const SDL_Rect& source = sprite.Source();
 
-    const float destinationX[] = {box.X, box.X + border.Left, box.Right() - border.Right, box.Right()};
-    const float destinationY[] = {box.Y, box.Y + border.Top, box.Bottom() - border.Bottom, box.Bottom()};
+    float destinationX[] = {box.X, box.X + border.Left, box.Right() - border.Right, box.Right()};
+    float destinationY[] = {box.Y, box.Y + border.Top, box.Bottom() - border.Bottom, box.Bottom()};
+    // Upright, the cuts between the pieces fall on whole output pixels, so that neighbouring
+    // pieces share their edge exactly instead of each being rounded its own way.
+    const Affine& transform = context.Transform();
+    if (transform.IsAxisAligned())
+    {
+        for (float& x : destinationX)
+        {
+            x = (std::round(transform.A * x + transform.Tx) - transform.Tx) / transform.A;
+        }
+        for (float& y : destinationY)
+        {
+            y = (std::round(transform.D * y + transform.Ty) - transform.Ty) / transform.D;
+        }
+    }
     const float sourceX[] = {static_cast<float>(source.x), source.x + pixels.Left, source.x + source.w - pixels.Right,
                              static_cast<float>(source.x + source.w)};
     const float sourceY[] = {static_cast<float>(source.y), source.y + pixels.Top, source.y + source.h - pixels.Bottom,
