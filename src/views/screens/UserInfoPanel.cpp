@@ -178,6 +178,7 @@ ViewTask UserInfoPanel::Slide(Placement placement, Callback before, Callback aft
 void UserInfoPanel::OnInitialize(const IViewDataContainer*)
 {
     _controller->Initialize();
+    _avatarImage->Set(_controller->GetAvatarIndex());
     _disposables += MorrowExtensions::SubscribeTo(*_nicknameText, _controller->Username());
     _disposables += MorrowExtensions::SubscribeTo(_avatarImage->Image(), _controller->AvatarSprite());
     _bindViews.AddAction(

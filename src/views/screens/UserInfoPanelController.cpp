@@ -31,6 +31,11 @@ UserInfoPanelController::AvatarSprite() const
     return _playerService.AvatarSpriteObservable();
 }
 
+int UserInfoPanelController::GetAvatarIndex() const
+{
+    return _playerService.AvatarIndex();
+}
+
 double UserInfoPanelController::GetWinRate() const
 {
     return _playerService.GetWinRate();

@@ -46,9 +46,11 @@ public:
     void Initialize() {}
     void DeInitialize() {}
 
-    // The player's streams.
+    // The player's streams, and the stored avatar for when no picture was published yet (a
+    // resumed game opens the sheet without the lobby having shown).
     const Common::IReadOnlyReactiveProperty<std::string>& Username() const;
     const Common::IReadOnlyReactiveProperty<AvatarSpritePtr>& AvatarSprite() const;
+    int GetAvatarIndex() const;
 
     // The statistics: games won over games played (0..1), games played, and the rate as the sheet
     // writes it: a whole percent, cut down, followed by "%" (2 of 3 reads 66%).

@@ -1,6 +1,10 @@
 #include "views/screens/ScreensTestSupport.h"
 
 #include "network/data/FindRoomBody.h"
+#include "platform/art/ArtNames.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OpacityGroup.h"
@@ -186,4 +190,25 @@ TEST_F(LobbyView, TheMusicPausesWhileTheGameHasLostFocus)
     scene.lifecycle.NotifyFocus(true);
 
     EXPECT_EQ(sounds, (std::vector<std::string>{"music off", "music on"}));
+}
+
+TEST_F(LobbyView, TheSheetShowsTheStoredAvatarBeforeAnyPictureWasPublished)
+{
+    // Given a resumed game, where the lobby never showed to publish the avatar
+    const auto picture = Platform::Sprite::FromImage(
+        scene.window.Renderer(), Platform::Image{4, 4, std::vector<std::uint32_t>(16, 0xFF3366CCu)},
+        Platform::SpriteOptions{"avatar/5"});
+    scene.sprites.Add(Platform::Art::ArtNames::Avatar(5), picture);
+    player.SetAvatarIndex(5);
+    AddLoadingScreen();
+    screens->LoadingToGameplayTransition();
+    scene.Step(0.5);
+
+    panels->ShowUserInfoPanel();
+    scene.Step(0.5);
+
+    const auto& image = dynamic_cast<const Platform::UI::Picture&>(
+        WidgetOf(*panels->UserInfoPanel(), "_sheet/_card/_avatarImage/_button"));
+    EXPECT_EQ(image.GetSprite(), picture);
+    EXPECT_EQ(player.Avatar(), nullptr);
 }
