@@ -257,15 +257,8 @@ void WebsocketImitator::SetThinkTime() const
 void WebsocketImitator::OnApplicationQuit()
 {
     _preferences.DeleteKey(BackgroundTimeKey);
-    if (const auto engine = CurrentEngine())
-    {
-        SaveSessionProgress(engine);
-        StopEngine();
-    }
-    else
-    {
-        _preferences.DeleteKey(SessionProgressKey);
-    }
+    SaveSessionProgress();
+    StopEngine();
     ReleaseRetiredEngine();
 }
 
@@ -274,14 +267,7 @@ void WebsocketImitator::OnApplicationPause(bool paused)
     if (paused)
     {
         _preferences.SetString(BackgroundTimeKey, BackgroundTime::ToJson(_options.clock()));
-        if (const auto engine = CurrentEngine())
-        {
-            SaveSessionProgress(engine);
-        }
-        else
-        {
-            _preferences.DeleteKey(SessionProgressKey);
-        }
+        SaveSessionProgress();
         ReleaseRetiredEngine();
         return;
     }
@@ -310,9 +296,21 @@ bool WebsocketImitator::BackgroundTerminationPointPassed() const
     return seconds >= BackgroundTerminationSeconds;
 }
 
-void WebsocketImitator::SaveSessionProgress(const std::shared_ptr<IGameEngine>& engine)
+void WebsocketImitator::SaveSessionProgress()
 {
-    _preferences.SetString(SessionProgressKey, SavedGameFormat::Write(engine->GetRoundState()));
+    if (const auto engine = CurrentEngine())
+    {
+        const auto state = engine->GetRoundState();
+        // The game thread may end the game while its state is read: a stopped engine reads as a
+        // fresh game, which is nothing to resume. Still the current engine afterwards, it was
+        // read before the end.
+        if (CurrentEngine() == engine)
+        {
+            _preferences.SetString(SessionProgressKey, SavedGameFormat::Write(state));
+            return;
+        }
+    }
+    _preferences.DeleteKey(SessionProgressKey);
 }
 
 void WebsocketImitator::Emit(WebsocketEvents kind, Body body) const

@@ -115,7 +115,8 @@ private:
     void OnApplicationQuit();
     void OnApplicationPause(bool paused);
     bool BackgroundTerminationPointPassed() const;
-    void SaveSessionProgress(const std::shared_ptr<IGameEngine>& engine);
+    // Stores the running game's round state, or forgets the stored one when no game runs.
+    void SaveSessionProgress();
 
     void Emit(Data::WebsocketEvents kind, Body body) const;
     void LogError(const std::string& text) const;

@@ -3,6 +3,7 @@
 #include "network/IGameEngine.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -62,10 +63,16 @@ public:
         std::lock_guard lock(mutex);
         cards.push_back({action, position});
     }
+    // Like the engine host, a stopped game reads as a fresh default state. A test may run
+    // something while the state is being read, as the game thread would.
     Belot::Engine::Game::RoundState GetRoundState() const override
     {
+        if (whileReadingState)
+        {
+            whileReadingState();
+        }
         std::lock_guard lock(mutex);
-        return roundState;
+        return stopCount == 0 ? roundState : Belot::Engine::Game::RoundState();
     }
     void Stop() override
     {
@@ -92,6 +99,7 @@ public:
     Belot::Engine::Game::RoundState roundState;
     int stopCount = 0;
     std::thread::id stoppedOn;
+    std::function<void()> whileReadingState;
 };
 
 } // namespace NetworkTests

@@ -526,6 +526,35 @@ TEST_F(WebsocketImitatorTest, APauseStoresTheTimeAndTheRunningGame)
     EXPECT_TRUE(imitator->HasEngine());
 }
 
+// The game thread ends the game (GameEnd stops and drops the engine) while the main thread reads
+// the state for saving: what the stopped engine then reads as is no game to resume.
+TEST_F(WebsocketImitatorTest, AGameEndingWhileAPauseSavesItIsForgotten)
+{
+    Start();
+    auto& engine = StartGame();
+    engine.roundState = RoundStates::AfterCards(13);
+    preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(engine.roundState));
+    engine.whileReadingState = [this] { imitator->StopEngine(); };
+
+    lifecycle.NotifyPaused(true);
+
+    EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+    EXPECT_FALSE(imitator->HasEngine());
+}
+
+TEST_F(WebsocketImitatorTest, AGameEndingWhileQuittingSavesItIsForgotten)
+{
+    Start();
+    auto& engine = StartGame();
+    engine.roundState = RoundStates::MidBidding();
+    engine.whileReadingState = [this] { imitator->StopEngine(); };
+
+    lifecycle.NotifyQuit();
+
+    EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+    EXPECT_EQ(engine.stopCount, 1);
+}
+
 TEST_F(WebsocketImitatorTest, APauseWithoutAGameForgetsTheSavedOne)
 {
     preferences.SetString(WebsocketImitator::SessionProgressKey, "not a game");
