@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include "CommandLine.h"
 #include "engine/EngineSettings.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 
+using BeloteSim::CommandLine;
 using BeloteSim::RunTotals;
 using BeloteSim::Simulation;
 using BeloteSim::SimulatorOptions;
@@ -217,4 +219,29 @@ TEST_F(SimulationRun, TheBotBeatsTheRandomPlayer)
     const auto totals = Simulation(options).Run(games, summary);
 
     EXPECT_GT(Simulation::SouthNorthWinRate(totals) - Simulation::WinRateHalfWidth95(totals), 0.5);
+}
+
+// A stored round the saved-game reader would refuse, handed straight to the engine: five cards
+// dealt to each seat but no deck to turn a card up from.
+TEST_F(SimulationRun, AnEngineErrorPrintsItsMessageAndExitsWith1)
+{
+    using namespace Belot::Engine;
+    Game::RoundState state(Players::PlayerPosition::South, 1, 0, 0, 0, 101, Game::GameState::Bid);
+    for (std::size_t seat = 0; seat < 4; ++seat)
+    {
+        for (std::size_t card = 0; card < 5; ++card)
+        {
+            state.PlayerCards[seat].push_back(&Cards::Card::AllCards[seat * 5 + card]);
+        }
+    }
+    SimulatorOptions options;
+    options.Seed = 1;
+    std::ostringstream out;
+    std::ostringstream errors;
+
+    const int status = CommandLine::Play(options, state, out, errors);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors.str(), "The stored round cannot be resumed: its deck is missing.\n");
+    EXPECT_EQ(out.str(), "");
 }
