@@ -1,7 +1,6 @@
 #include "engine/cards/CardExtensions.h"
 
 #include <array>
-#include <bit>
 #include <stdexcept>
 
 namespace Belot::Engine::Cards
@@ -68,7 +67,7 @@ int CardExtensions::GetValue(const Card& card, Game::BidType contract)
     {
         return 0;
     }
-    const int trumpSuit = static_cast<int>(std::bit_width(static_cast<unsigned>(contract))) - 1;
+    const int trumpSuit = Game::BidTypeExtensions::TrumpSuitNumber(contract);
     const auto type = static_cast<int>(card.Type);
     return static_cast<int>(card.Suit) == trumpSuit ? TrumpValues[type] : NoTrumpValues[type];
 }

@@ -3,9 +3,9 @@
 #include "engine/cards/Card.h"
 #include "engine/cards/CardCollection.h"
 #include "engine/game/BidType.h"
+#include "engine/game/BidTypeExtensions.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -76,7 +76,7 @@ inline int CardExtensions::GetValue(const CardCollection& cards, Game::BidType c
     }
     // Every suit as a plain suit, then the trump suit's difference.
     const auto mask = cards.Mask();
-    const auto trumpShift = static_cast<unsigned>(std::bit_width(static_cast<unsigned>(contract)) - 1) * 8;
+    const auto trumpShift = static_cast<unsigned>(Game::BidTypeExtensions::TrumpSuitNumber(contract)) * 8;
     const auto trumpByte = trumpShift < 32 ? (mask >> trumpShift) & 0xFFu : 0u;
     return plainByteValues[mask & 0xFFu] + plainByteValues[(mask >> 8) & 0xFFu] +
            plainByteValues[(mask >> 16) & 0xFFu] + plainByteValues[mask >> 24] + trumpByteValues[trumpByte] -

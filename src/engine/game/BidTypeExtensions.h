@@ -20,6 +20,12 @@ public:
         return static_cast<Cards::CardSuit>(value == 0 ? 0 : std::bit_width(value) - 1);
     }
 
+    // The number of a contract's trump suit (0..3), or -1 under Pass, where no suit is trump.
+    static constexpr int TrumpSuitNumber(BidType contract)
+    {
+        const auto value = static_cast<unsigned>(contract);
+        return value == 0 ? -1 : std::bit_width(value) - 1;
+    }
     // Whether the set holds the bid by a flag test; Pass is in every set.
     static constexpr bool HasFlag(BidType set, BidType bid) { return (set & bid) == bid; }
 

@@ -2,10 +2,10 @@
 
 #include "engine/cards/Card.h"
 #include "engine/game/Bid.h"
+#include "engine/game/BidTypeExtensions.h"
 #include "engine/game/PlayCardAction.h"
 #include "engine/players/PlayerPosition.h"
 
-#include <bit>
 #include <span>
 
 namespace Belot::Engine::GameMechanics
@@ -29,18 +29,12 @@ public:
 
     // A card's strength in a trick: a trump is worth 100 plus its trump order, above any plain
     // card; a card of the led suit its plain order; a card of a third suit 0, so it never wins. A
-    // later card takes the trick only when strictly stronger. `trumpSuit` is TrumpSuit(contract).
+    // later card takes the trick only when strictly stronger. `trumpSuit` is the contract's
+    // BidTypeExtensions::TrumpSuitNumber.
     static int Strength(const Cards::Card& card, int trumpSuit, Cards::CardSuit ledSuit)
     {
         const int plain = card.Suit == ledSuit ? card.NoTrumpOrder : 0;
         return static_cast<int>(card.Suit) == trumpSuit ? 100 + card.TrumpOrder : plain;
-    }
-
-    // The trump suit's number of a contract, or -1 under Pass, where no suit is trump.
-    static int TrumpSuit(Game::BidType contract)
-    {
-        const auto value = static_cast<unsigned>(contract);
-        return value == 0 ? -1 : std::bit_width(value) - 1;
     }
 
 private:
@@ -55,7 +49,7 @@ TrickWinnerService::GetWinnerAction(Game::BidType contract,
     {
         ThrowNoCards();
     }
-    const int trumpSuit = TrumpSuit(contract);
+    const int trumpSuit = Game::BidTypeExtensions::TrumpSuitNumber(contract);
     const Game::PlayCardAction* winner = &trickActions[0];
     if (winner->Card == nullptr)
     {

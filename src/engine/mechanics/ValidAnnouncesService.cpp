@@ -1,6 +1,7 @@
 #include "engine/mechanics/ValidAnnouncesService.h"
 
 #include "engine/EngineSettings.h"
+#include "engine/game/BidTypeExtensions.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
 #include <bit>
@@ -155,12 +156,8 @@ bool ValidAnnouncesService::IsBeloteAllowed(const CardCollection& playerCards, G
                                             std::span<const Game::PlayCardAction> /*currentTrickActions*/,
                                             const Card* playedCard) const
 {
-    if (playedCard == nullptr || contract == Game::BidType::Pass)
-    {
-        return false;
-    }
-    const auto trumpSuit = std::bit_width(static_cast<unsigned>(contract)) - 1;
-    if (static_cast<int>(playedCard->Suit) != trumpSuit)
+    if (playedCard == nullptr ||
+        static_cast<int>(playedCard->Suit) != Game::BidTypeExtensions::TrumpSuitNumber(contract))
     {
         return false;
     }

@@ -2,11 +2,11 @@
 
 #include "engine/cards/CardCollection.h"
 #include "engine/game/BidType.h"
+#include "engine/game/BidTypeExtensions.h"
 #include "engine/game/PlayCardAction.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -51,9 +51,7 @@ ValidCardsService::GetValidCards(const Cards::CardCollection& playerCards, Game:
         return playerCards;
     }
     const auto ledSuit = currentTrickActions.front().Card->Suit;
-    const auto contractValue = static_cast<unsigned>(contract);
-    // The trump suit's number, or -1 under Pass, where no suit is trump.
-    const int trumpSuit = contractValue == 0 ? -1 : std::bit_width(contractValue) - 1;
+    const int trumpSuit = Game::BidTypeExtensions::TrumpSuitNumber(contract);
     const auto ledBits = hand & CardCollection::SuitMask(ledSuit);
     const auto trumpBits = trumpSuit >= 0 && trumpSuit < 4 ? hand & (0xFFu << (trumpSuit * 8)) : 0u;
 
