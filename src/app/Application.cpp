@@ -3,6 +3,9 @@
 #include "app/ArtLoader.h"
 #include "app/SceneContextInstaller.h"
 #include "common/MainThreadDispatcher.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationError.h"
+#include "localization/LocalizationLanguage.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/SpriteAtlas.h"
@@ -16,10 +19,12 @@
 #include "platform/system/Lifecycle.h"
 #include "platform/ui/Stage.h"
 #include "platform/window/Vibrator.h"
+#include "services/PlayerService.h"
 #include "services/SoundAssetSet.h"
 
 #include <SDL.h>
 
+#include <iostream>
 #include <stdexcept>
 
 namespace App
@@ -118,6 +123,7 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
     // A reload is asked for from inside the lifecycle's notification: it happens at the next frame.
     _lifetime.Own(_lifecycle->SceneReloadRequested.Subscribe(
         [this] { _loop->GetTimers().NextFrame(_lifetime, [this] { ReloadScene(); }); }));
+    _lifetime.Own(_loop->LocaleChanged.Subscribe([this] { FollowDeviceLanguage(); }));
 
     BuildScene();
     StepArt();
@@ -172,6 +178,25 @@ void Application::BuildScene()
                            std::move(server)};
     _scene = std::make_unique<SceneContextInstaller>(platform);
     ++_scenesBuilt;
+}
+
+void Application::FollowDeviceLanguage()
+{
+    if (_ownLocale)
+    {
+        _ownLocale->Refresh();
+    }
+    // The player's language is their stored choice, or else the device's: only the latter moves.
+    const auto language = Localization::LocalizationLanguageFromNumber(_scene->Player().AppLanguage());
+    try
+    {
+        _scene->Localization().SetLocalizationLanguage(
+            language.value_or(Localization::LocalizationLanguage::English));
+    }
+    catch (const Localization::LocalizationError& error)
+    {
+        std::cerr << "The game kept its language: " << error.what() << '\n';
+    }
 }
 
 void Application::StepArt()

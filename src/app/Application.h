@@ -24,6 +24,7 @@ class ILocalNotifications;
 class IPreferences;
 class ISystemLocale;
 class Lifecycle;
+class SdlSystemLocale;
 class SpriteAtlas;
 class SpriteRegistry;
 class Vibrator;
@@ -98,6 +99,8 @@ public:
 private:
     void BuildScene();
     void StepArt();
+    // The device's languages changed: a user who never chose one follows the device at once.
+    void FollowDeviceLanguage();
 
     AppOptions _options;
     ApplicationEnvironment _environment;
@@ -107,7 +110,7 @@ private:
     std::unique_ptr<Platform::IClock> _ownClock;
     std::unique_ptr<Platform::IPreferences> _ownPreferences;
     std::unique_ptr<Platform::ILocalNotifications> _ownNotifications;
-    std::unique_ptr<Platform::ISystemLocale> _ownLocale;
+    std::unique_ptr<Platform::SdlSystemLocale> _ownLocale;
 
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Platform::Fonts> _fonts;

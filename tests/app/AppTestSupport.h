@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole game, headless: the real Application on SDL's offscreen driver and software
-// renderer, driven by a virtual clock, with in-memory preferences, a fixed device language,
+// renderer, driven by a virtual clock, with in-memory preferences, a device language the test sets,
 // reminders kept in a fresh folder and computer players that do not pause to think.
 //
 // Run with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software (set here
@@ -56,6 +56,19 @@ inline App::AppOptions HeadlessOptions()
     return options;
 }
 
+// The device's language as the test sets it, also while the game runs.
+class DeviceLocale final : public Platform::ISystemLocale
+{
+public:
+    explicit DeviceLocale(const std::string& tag) : _locale(tag) {}
+
+    std::string LanguageCode() const override { return _locale.LanguageCode(); }
+    void Set(const std::string& tag) { _locale = Platform::FixedSystemLocale(tag); }
+
+private:
+    Platform::FixedSystemLocale _locale;
+};
+
 class AppHarness
 {
 public:
@@ -64,6 +77,14 @@ public:
     explicit AppHarness(App::AppOptions options = HeadlessOptions(), std::string languageTag = "en-GB")
         : folder(FreshFolder()), notifications(folder), locale(languageTag)
     {
+        Start(options);
+    }
+
+    // A new game over the same preferences, clock, reminders and language (the old one, if any,
+    // closes first), as a restart of the device's application would.
+    void Start(const App::AppOptions& options)
+    {
+        app.reset();
         App::ApplicationEnvironment environment;
         environment.Clock = &clock;
         environment.Preferences = &preferences;
@@ -104,7 +125,7 @@ public:
     Platform::VirtualClock clock;
     Platform::MemoryPreferences preferences;
     Platform::FileLocalNotifications notifications;
-    Platform::FixedSystemLocale locale;
+    DeviceLocale locale;
     std::chrono::system_clock::time_point serverNow = std::chrono::system_clock::now();
     std::unique_ptr<App::Application> app;
 };

@@ -146,19 +146,7 @@ inline void StartGameAtTable(AppTest::AppHarness& harness, int table = 0)
 // of the device's application would.
 inline void Restart(AppTest::AppHarness& harness, App::AppOptions options = SmallWindow())
 {
-    harness.app.reset();
-    App::ApplicationEnvironment environment;
-    environment.Clock = &harness.clock;
-    environment.Preferences = &harness.preferences;
-    environment.Notifications = &harness.notifications;
-    environment.SystemLocale = &harness.locale;
-    environment.HiddenWindow = true;
-    environment.AssetFolder = BELOTE_ASSET_DIR;
-    environment.ServerClock = [&harness]
-    {
-        return harness.serverNow;
-    };
-    harness.app = std::make_unique<App::Application>(options, std::move(environment));
+    harness.Start(options);
 }
 
 } // namespace GameplayApp

@@ -247,6 +247,9 @@ void FrameLoop::HandleEvent(const SDL_Event& event)
     case SDL_TEXTINPUT:
         stage.TextEntered(event.text.text);
         break;
+    case SDL_LOCALECHANGED:
+        LocaleChanged.Raise();
+        break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         _redrawRequested = true;

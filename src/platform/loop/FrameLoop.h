@@ -71,6 +71,8 @@ public:
 
     // Raised at the very end of every frame with its number (the widget dump listens).
     Common::Event<std::uint64_t> FrameEnded;
+    // Raised when the device's preferred languages have changed.
+    Common::Event<> LocaleChanged;
 
 private:
     struct WakeSignal

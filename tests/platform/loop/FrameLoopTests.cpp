@@ -169,6 +169,20 @@ TEST_F(Looping, WindowEventsBecomeLifecycleNotifications)
     EXPECT_TRUE(loop.IsQuitting());
 }
 
+TEST_F(Looping, AChangeOfTheDevicesLanguagesIsAnnouncedOnce)
+{
+    int changes = 0;
+    auto changed = loop.LocaleChanged.Subscribe([&] { ++changes; });
+
+    SDL_Event locale{};
+    locale.type = SDL_LOCALECHANGED;
+    Push(locale);
+    Step();
+    Step();
+
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(Looping, TheBackKeyIsReleasedForExactlyOneFrame)
 {
     for (const SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK})
