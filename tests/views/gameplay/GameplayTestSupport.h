@@ -1,70 +1,24 @@
 #pragma once
 
-// What the gameplay screen's tests share: a network service whose streams the test fills, the
-// scene's managers over the headless view scene, a sound manager whose requests are written
-// down, and recording stand-ins for the popups, the user info panel and the table.
+// What the gameplay screen's tests share: the scene's bed (managers, a network service whose
+// streams the test fills, a sound manager whose requests are written down) with recording
+// stand-ins for the popups, the user info panel and the table at their template paths.
 
-#include "views/framework/RecordingViews.h"
-#include "views/framework/ViewTestScene.h"
+#include "views/framework/SceneTestBed.h"
 
-#include "common/ReactiveProperty.h"
-#include "network/INetworkService.h"
 #include "network/data/GameEndBody.h"
 #include "network/data/GetCardsBody.h"
 #include "network/data/JoinRoomBody.h"
-#include "platform/system/MemoryPreferences.h"
-#include "services/SoundManager.h"
-#include "services/SoundTestClips.h"
 #include "views/framework/BaseView.h"
-#include "views/framework/EventSystemManager.h"
-#include "views/framework/PanelManager.h"
-#include "views/framework/PopupsManager.h"
-#include "views/framework/PopupsView.h"
-#include "views/framework/PopupsViewController.h"
 
-#include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace GameplayTest
 {
 
 using Network::Data::WebsocketEvents;
-
-// The server's side as a test plays it: Publish sets a stream as the server would, Sent keeps
-// what the interface sent.
-class FakeNetworkService final : public Network::INetworkService
-{
-public:
-    FakeNetworkService()
-    {
-        for (auto& stream : _streams)
-        {
-            stream = std::make_unique<Common::ReactiveProperty<Body>>();
-        }
-    }
-
-    const Stream& GetStream(WebsocketEvents eventType) const override
-    {
-        return *_streams.at(static_cast<std::size_t>(eventType));
-    }
-    void Send(const SendBody& body) override { Sent.push_back(body); }
-    void OnMessage(WebsocketEvents eventType, const Body& body) override
-    {
-        _streams.at(static_cast<std::size_t>(eventType))->SetValue(body);
-    }
-
-    template <typename TBody> void Publish(WebsocketEvents eventType)
-    {
-        OnMessage(eventType, std::make_shared<TBody>());
-    }
-
-    std::vector<SendBody> Sent;
-
-private:
-    std::array<std::unique_ptr<Common::ReactiveProperty<Body>>, Network::Data::WebsocketEventsCount> _streams;
-};
+using ViewTest::FakeNetworkService;
 
 // A table as the gameplay screen sees one: its show is over at once, its hide takes a second
 // during which it stays on screen.
@@ -120,9 +74,9 @@ private:
     int _number;
 };
 
-// The scene's services and managers around a gameplay screen, with recording popups, panel and
-// tables at their template paths.
-class GameplayTestBed
+// The scene's bed around a gameplay screen, with recording popups, panel and tables at their
+// template paths.
+class GameplayTestBed : public ViewTest::SceneTestBed
 {
 public:
     GameplayTestBed()
@@ -136,71 +90,11 @@ public:
         scene.templates.Register(
             "Views/TableView",
             [this] { return std::make_unique<RecordingTableView>(scene.context, log, ++tablesMade); });
-
-        Platform::UI::Node& root = scene.stage.Root();
-        screensLayer = root.Add<Platform::UI::Node>();
-        screensLayer->Stretch();
-        panelsLayer = root.Add<Platform::UI::Node>();
-        panelsLayer->Stretch();
-        popupsLayer = root.Add<Platform::UI::Node>();
-        popupsLayer->Stretch();
-        popups = std::make_unique<Views::PopupsManager>(scene.templates, *popupsLayer, eventSystem);
-        panels = std::make_unique<Views::PanelManager>(scene.templates, *panelsLayer);
-        popupsView = popupsLayer->Add<Views::PopupsView>(
-            scene.context, std::make_unique<Views::PopupsViewController>(*popups));
-
-        soundSubscriptions.push_back(sound.PlaySfxSound.Subscribe([this](const Platform::AudioClipPtr& clip)
-                                                                  { sounds.push_back(clip->Name); }));
-        soundSubscriptions.push_back(sound.PlayBgMusic.Subscribe([this](const Platform::AudioClipPtr&)
-                                                                 { sounds.push_back("music on"); }));
-        soundSubscriptions.push_back(
-            sound.StopMusicTemporary.Subscribe([this] { sounds.push_back("music off"); }));
     }
 
-    // The views go while the managers and services they use still exist.
-    ~GameplayTestBed()
-    {
-        for (Platform::UI::Node* layer : {popupsLayer, panelsLayer, screensLayer})
-        {
-            layer->Destroy();
-        }
-        scene.stage.FreeDestroyedNodes();
-    }
-    GameplayTestBed(const GameplayTestBed&) = delete;
-    GameplayTestBed& operator=(const GameplayTestBed&) = delete;
+    std::size_t ButtonClicks() const { return CountOf("button2"); }
 
-    // The popup of that name in the popup layer, or null.
-    Views::BasePopup* PopupNamed(const std::string& name) const
-    {
-        return dynamic_cast<Views::BasePopup*>(popupsView->Container().FindDescendant(name));
-    }
-    std::size_t ButtonClicks() const
-    {
-        std::size_t count = 0;
-        for (const auto& name : sounds)
-        {
-            count += name == "button2" ? 1 : 0;
-        }
-        return count;
-    }
-
-    // Declared before the scene: the views write into them until the scene is gone.
-    ViewTest::Log log;
-    std::vector<std::string> sounds;
     int tablesMade = 0;
-    FakeNetworkService network;
-    Platform::MemoryPreferences preferences;
-    Services::SoundManager sound{SoundTestClips::NamedSet(0.01), preferences, 1};
-
-    ViewTest::ViewTestScene scene;
-    Views::EventSystemManager eventSystem{scene.stage};
-    Platform::UI::Node* screensLayer = nullptr;
-    Platform::UI::Node* panelsLayer = nullptr;
-    Platform::UI::Node* popupsLayer = nullptr;
-    std::unique_ptr<Views::PopupsManager> popups;
-    std::unique_ptr<Views::PanelManager> panels;
-    Views::PopupsView* popupsView = nullptr;
-    std::vector<Common::Subscription> soundSubscriptions;
 };
 
 } // namespace GameplayTest

@@ -1,26 +1,12 @@
 #pragma once
 
-// What the popups' tests share: the headless view scene with the scene's managers, the popup
-// layer, real player and sound services over in-memory preferences (every sound requested is
-// written down by name), a network service that keeps what is sent, and the seven popups
-// registered at their template paths with their real controllers.
+// What the popups' tests share: the scene's bed (managers, the popup layer, real player and
+// sound services over in-memory preferences with every sound requested written down by name, a
+// network service that keeps what is sent) with the seven popups registered at their template
+// paths with their real controllers.
 
-#include "views/framework/RecordingViews.h"
-#include "views/framework/ViewTestScene.h"
+#include "views/framework/SceneTestBed.h"
 
-#include "common/ReactiveProperty.h"
-#include "network/INetworkService.h"
-#include "network/data/WebsocketEvents.h"
-#include "platform/system/FixedSystemLocale.h"
-#include "platform/system/MemoryPreferences.h"
-#include "services/PlayerService.h"
-#include "services/SoundManager.h"
-#include "services/SoundTestClips.h"
-#include "views/framework/EventSystemManager.h"
-#include "views/framework/PopupsManager.h"
-#include "views/framework/PopupsView.h"
-#include "views/framework/PopupsViewController.h"
-#include "views/framework/ScreenManager.h"
 #include "views/popups/ContinueGamePopup.h"
 #include "views/popups/ExitGamePopup.h"
 #include "views/popups/FirstTimePopup.h"
@@ -29,48 +15,17 @@
 #include "views/popups/RulesPopup.h"
 #include "views/popups/SettingsPopup.h"
 
-#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace PopupTest
 {
 
 using Network::Data::WebsocketEvents;
+using ViewTest::FakeNetworkService;
 
-// The server's side: nothing comes back, what is sent is kept.
-class FakeNetworkService final : public Network::INetworkService
-{
-public:
-    const Stream& GetStream(WebsocketEvents eventType) const override
-    {
-        return _streams.at(static_cast<std::size_t>(eventType));
-    }
-    void Send(const SendBody& body) override { Sent.push_back(body); }
-    void OnMessage(WebsocketEvents eventType, const Body& body) override
-    {
-        _streams.at(static_cast<std::size_t>(eventType)).SetValue(body);
-    }
-
-    // How many bodies of that kind were sent.
-    int SentCount(WebsocketEvents kind) const
-    {
-        int count = 0;
-        for (const auto& body : Sent)
-        {
-            count += body && body->evnt == static_cast<int>(kind) ? 1 : 0;
-        }
-        return count;
-    }
-
-    std::vector<SendBody> Sent;
-
-private:
-    std::array<Common::ReactiveProperty<Body>, Network::Data::WebsocketEventsCount> _streams;
-};
-
-class PopupTestBed
+class PopupTestBed : public ViewTest::SceneTestBed
 {
 public:
     PopupTestBed()
@@ -80,28 +35,7 @@ public:
             ViewTest::RegisterRecording<ViewTest::RecordingScreen>(scene.templates, scene.context, path, log);
         }
         RegisterPopups();
-        Platform::UI::Node& root = scene.stage.Root();
-        screensLayer = root.Add<Platform::UI::Node>();
-        screensLayer->Stretch();
-        popupsLayer = root.Add<Platform::UI::Node>();
-        popupsLayer->Stretch();
-        screens = std::make_unique<Views::ScreenManager>(scene.templates, *screensLayer);
-        popups = std::make_unique<Views::PopupsManager>(scene.templates, *popupsLayer, eventSystem);
-        popupsView = popupsLayer->Add<Views::PopupsView>(
-            scene.context, std::make_unique<Views::PopupsViewController>(*popups));
-        soundHeard = sound.PlaySfxSound.Subscribe([this](const Platform::AudioClipPtr& clip)
-                                                  { sounds.push_back(clip ? clip->Name : "none"); });
     }
-
-    // The views go first, while the services their controllers hold still exist.
-    ~PopupTestBed()
-    {
-        popupsLayer->Destroy();
-        screensLayer->Destroy();
-        scene.stage.FreeDestroyedNodes();
-    }
-    PopupTestBed(const PopupTestBed&) = delete;
-    PopupTestBed& operator=(const PopupTestBed&) = delete;
 
     // The popup of that class on screen (current or waiting), or null.
     template <typename TPopup> TPopup* Find() const
@@ -145,32 +79,9 @@ public:
         scene.Step(1.0);
     }
 
-    int Count(const std::string& soundName) const
-    {
-        int count = 0;
-        for (const auto& name : sounds)
-        {
-            count += name == soundName ? 1 : 0;
-        }
-        return count;
-    }
+    int Count(const std::string& soundName) const { return static_cast<int>(CountOf(soundName)); }
 
-    ViewTest::Log log;
-    std::vector<std::string> sounds;
     int quits = 0;
-    ViewTest::ViewTestScene scene;
-    Platform::MemoryPreferences preferences;
-    Platform::FixedSystemLocale locale{"en"};
-    Services::PlayerService player{preferences, locale};
-    Services::SoundManager sound{SoundTestClips::NamedSet(0.01), preferences, 7};
-    FakeNetworkService network;
-    Views::EventSystemManager eventSystem{scene.stage};
-    Platform::UI::Node* screensLayer = nullptr;
-    Platform::UI::Node* popupsLayer = nullptr;
-    std::unique_ptr<Views::ScreenManager> screens;
-    std::unique_ptr<Views::PopupsManager> popups;
-    Views::PopupsView* popupsView = nullptr;
-    Common::Subscription soundHeard;
 
 private:
     void RegisterPopups()
