@@ -70,7 +70,6 @@ void SettingsPopupController::ToggleSound()
 
 void SettingsPopupController::ChangeDeclarations(bool wasOn)
 {
-    _soundManager.PlaySFX(SoundType::Button3);
     _playerService.SetIsGameWithDeclarations(!wasOn);
 }
 

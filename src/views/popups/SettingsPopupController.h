@@ -44,8 +44,9 @@ public:
     bool IsSoundOn() const;
     bool IsDeclarationsOn() const;
 
-    // The switches' taps. Declarations take the opposite of what the switch showed before the
-    // tap; they apply to the games started afterwards.
+    // The switches' taps: music and sound click, then toggle their level. Declarations, silently,
+    // take the opposite of what the switch showed before the tap; they apply to the games started
+    // afterwards.
     void ToggleMusic();
     void ToggleSound();
     void ChangeDeclarations(bool wasOn);

@@ -284,6 +284,7 @@ TEST_F(PopupViews, TappingTheDeclarationsSwitchStoresItsNewState)
 
     Tap(popup, "_declarationButton");
     EXPECT_FALSE(bed.player.IsGameWithDeclarations());
+    EXPECT_EQ(bed.sounds, std::vector<std::string>{}) << "unlike music and sound, the switch is silent";
 }
 
 TEST_F(PopupViews, TheLanguageChooserGoesRoundAndRelabelsTheSettings)
