@@ -242,7 +242,7 @@ void SceneContextInstaller::InstallViewTemplates()
                      [this, &context]
                      {
                          return std::make_unique<FirstTimePopup>(
-                             context, std::make_unique<FirstTimePopupController>(*_popupsManager, *_soundManager));
+                             context, std::make_unique<FirstTimePopupController>(*_popupsManager));
                      });
         RegisterView("Popups/RulesPopup",
                      [this, &context]

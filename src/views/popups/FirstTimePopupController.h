@@ -1,10 +1,5 @@
 #pragma once
 
-namespace Services
-{
-class SoundManager;
-}
-
 namespace Views
 {
 class PopupsManager;
@@ -13,11 +8,11 @@ class PopupsManager;
 namespace Views::Popups
 {
 
-// The welcome after the first nickname: read the rules now, or later.
+// The welcome after the first nickname: read the rules now, or later. Its buttons make no sound.
 class FirstTimePopupController
 {
 public:
-    FirstTimePopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager);
+    explicit FirstTimePopupController(PopupsManager& popupsManager);
 
     void Initialize() {}
     void DeInitialize() {}
@@ -29,7 +24,6 @@ public:
 
 private:
     PopupsManager& _popupsManager;
-    Services::SoundManager& _soundManager;
 };
 
 } // namespace Views::Popups

@@ -120,7 +120,7 @@ private:
                                  [this, &context]
                                  {
                                      return std::make_unique<FirstTimePopup>(
-                                         context, std::make_unique<FirstTimePopupController>(*popups, sound));
+                                         context, std::make_unique<FirstTimePopupController>(*popups));
                                  });
         scene.templates.Register("Popups/RulesPopup",
                                  [this, &context]

@@ -168,6 +168,24 @@ TEST_F(PopupViews, ShowRulesOnTheFirstTimePopupOpensTheRulesOnceItHasGone)
     ASSERT_NE(bed.Find<RulesPopup>(), nullptr);
     EXPECT_EQ(bed.popups->Current(), bed.Find<RulesPopup>());
     EXPECT_EQ(bed.popups->QueuedCount(), 0u);
+    EXPECT_EQ(bed.sounds, std::vector<std::string>{}) << "the welcome and the rules open silently";
+}
+
+TEST_F(PopupViews, TheFirstTimePopupsOtherButtonsSilentlyCloseIt)
+{
+    bed.GoToLobby();
+    for (const char* button : {"_cancelRulesButton", "_exitButton"})
+    {
+        auto& popup = bed.Open<FirstTimePopup>();
+        bed.sounds.clear();
+
+        Tap(popup, button);
+        bed.scene.Step(0.5);
+
+        EXPECT_EQ(bed.Find<FirstTimePopup>(), nullptr) << button;
+        EXPECT_TRUE(bed.popups->IsQueueEmpty()) << button;
+        EXPECT_EQ(bed.sounds, std::vector<std::string>{}) << button;
+    }
 }
 
 TEST_F(PopupViews, RulesOpenedInTheLobbyStartOnTheFirstRulesPage)
