@@ -1,6 +1,5 @@
 #include "localization/widgets/LocalizedText.h"
 
-#include "localization/LocalizationController.h"
 #include "localization/LocalizedTextFormat.h"
 
 #include <iostream>
@@ -11,8 +10,9 @@ namespace Localization
 
 LocalizedText::LocalizedText(std::string name, ILocalizationProvider& localizationProvider,
                              Platform::Timers& timers, std::string localizationKey)
-    : Label(std::move(name)), _localizationProvider(localizationProvider), _timers(timers),
-      _localizationKey(std::move(localizationKey))
+    : Label(std::move(name)), _localizationProvider(localizationProvider),
+      _localizationKey(std::move(localizationKey)),
+      _follower(localizationProvider, timers, [this] { Refresh(); })
 {
 }
 
@@ -55,40 +55,13 @@ void LocalizedText::Refresh()
 void LocalizedText::OnStageChanged()
 {
     Label::OnStageChanged();
-    if (GetStage() && !IsDestroyed())
-    {
-        // One frame later, so that whatever sets up the words this frame has done so.
-        _waitingFrame.Cancel();
-        _waitingFrame = _timers.NextFrame(GetLifetime(), [this] { StartFollowing(); });
-    }
-    else
-    {
-        StopFollowing();
-    }
+    _follower.StageChanged(*this);
 }
 
 void LocalizedText::OnDestroy()
 {
-    StopFollowing();
+    _follower.Stop();
     Label::OnDestroy();
-}
-
-void LocalizedText::StartFollowing()
-{
-    StopFollowing();
-    _onLanguageChanged =
-        _localizationProvider.Language().Subscribe([this](const LocalizationLanguage&) { Refresh(); });
-    if (auto* controller = dynamic_cast<LocalizationController*>(&_localizationProvider))
-    {
-        _onTableChanged = controller->TableChanged.Subscribe([this] { Refresh(); });
-    }
-}
-
-void LocalizedText::StopFollowing()
-{
-    _waitingFrame.Cancel();
-    _onLanguageChanged.Dispose();
-    _onTableChanged.Dispose();
 }
 
 } // namespace Localization

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Subscription.h"
 #include "localization/ILocalizationProvider.h"
 #include "localization/LocalizedTextParameter.h"
+#include "localization/widgets/LanguageFollower.h"
 #include "platform/loop/Timers.h"
 #include "platform/ui/Label.h"
 
@@ -34,23 +34,17 @@ public:
 
     // Shows the current text of the key now.
     void Refresh();
-    bool IsFollowingLanguage() const { return _onLanguageChanged.IsActive(); }
+    bool IsFollowingLanguage() const { return _follower.IsFollowing(); }
 
 protected:
     void OnStageChanged() override;
     void OnDestroy() override;
 
 private:
-    void StartFollowing();
-    void StopFollowing();
-
     ILocalizationProvider& _localizationProvider;
-    Platform::Timers& _timers;
     std::string _localizationKey;
     std::vector<LocalizedTextParameter> _parameters;
-    Common::Subscription _onLanguageChanged;
-    Common::Subscription _onTableChanged;
-    Platform::TimerHandle _waitingFrame;
+    LanguageFollower _follower;
 };
 
 } // namespace Localization

@@ -1,7 +1,6 @@
 #include "views/widgets/LocalizedParagraphs.h"
 
 #include "localization/ILocalizationProvider.h"
-#include "localization/LocalizationController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 
@@ -42,9 +41,9 @@ LocalizedParagraphs::LocalizedParagraphs(std::string name,
                                          Localization::ILocalizationProvider& localizationProvider,
                                          Platform::Timers& timers, std::string localizationKey,
                                          const Platform::TextStyle& style, float paragraphGap)
-    : Node(std::move(name)), _localizationProvider(localizationProvider), _timers(timers),
+    : Node(std::move(name)), _localizationProvider(localizationProvider),
       _localizationKey(std::move(localizationKey)), _style(style), _paragraphGap(paragraphGap),
-      _textSize(style.Size)
+      _textSize(style.Size), _follower(localizationProvider, timers, [this] { Refresh(); })
 {
     _style.Wrap = Platform::TextWrap::Wrap;
     _style.Vertical = Platform::VerticalAlign::Top;
@@ -104,40 +103,13 @@ std::vector<std::string> LocalizedParagraphs::Paragraphs() const
 void LocalizedParagraphs::OnStageChanged()
 {
     Node::OnStageChanged();
-    if (GetStage() && !IsDestroyed())
-    {
-        // One frame later, so that whatever sets up the words this frame has done so.
-        _waitingFrame.Cancel();
-        _waitingFrame = _timers.NextFrame(GetLifetime(), [this] { StartFollowing(); });
-    }
-    else
-    {
-        StopFollowing();
-    }
+    _follower.StageChanged(*this);
 }
 
 void LocalizedParagraphs::OnDestroy()
 {
-    StopFollowing();
+    _follower.Stop();
     Node::OnDestroy();
-}
-
-void LocalizedParagraphs::StartFollowing()
-{
-    StopFollowing();
-    _onLanguageChanged = _localizationProvider.Language().Subscribe(
-        [this](const Localization::LocalizationLanguage&) { Refresh(); });
-    if (auto* controller = dynamic_cast<Localization::LocalizationController*>(&_localizationProvider))
-    {
-        _onTableChanged = controller->TableChanged.Subscribe([this] { Refresh(); });
-    }
-}
-
-void LocalizedParagraphs::StopFollowing()
-{
-    _waitingFrame.Cancel();
-    _onLanguageChanged.Dispose();
-    _onTableChanged.Dispose();
 }
 
 float LocalizedParagraphs::Layout(float size)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Subscription.h"
+#include "localization/widgets/LanguageFollower.h"
 #include "platform/graphics/TextStyle.h"
 #include "platform/loop/Timers.h"
 #include "platform/ui/Node.h"
@@ -49,13 +49,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StartFollowing();
-    void StopFollowing();
     // Places the paragraphs at a size; returns the height they take.
     float Layout(float size);
 
     Localization::ILocalizationProvider& _localizationProvider;
-    Platform::Timers& _timers;
     std::string _localizationKey;
     Platform::TextStyle _style;
     float _paragraphGap;
@@ -63,9 +60,7 @@ private:
     std::size_t _shown = 0;
     float _textSize;
     float _contentHeight = 0.0f;
-    Common::Subscription _onLanguageChanged;
-    Common::Subscription _onTableChanged;
-    Platform::TimerHandle _waitingFrame;
+    Localization::LanguageFollower _follower;
 };
 
 } // namespace Views::Widgets
