@@ -154,3 +154,52 @@ TEST(ScreensFlow, ASavedGameResumesThroughTheLoadingScreenIntoTheContinuePopup)
     EXPECT_EQ(scene.LoadingScreen(), nullptr);
     EXPECT_EQ(CurrentPopupName(scene), "ContinueGamePopup");
 }
+
+TEST(ScreensFlow, TheBackKeyWaitsForTheLoadingScreenToGoBeforeTheLobbyAnswersIt)
+{
+    // Given a first start whose lobby has opened beneath the loading screen
+    AppTest::AppHarness harness(SmallWindow());
+    App::SceneContextInstaller& scene = harness.Scene();
+    harness.Step(3.0);
+    ASSERT_EQ(scene.Screens().CurrentScreenState(), ScreenState::Lobby);
+    ASSERT_NE(scene.LoadingScreen(), nullptr);
+
+    // When the back key is pressed while the bar still fills
+    PressBackKey(harness);
+    harness.Step(0.5);
+
+    // Then nothing asks to leave; once the loading screen has gone the lobby answers the key
+    EXPECT_EQ(CurrentPopupName(scene), "");
+    harness.Step(3.0);
+    ASSERT_EQ(scene.LoadingScreen(), nullptr);
+    PressBackKey(harness);
+    harness.Step(0.5);
+    EXPECT_EQ(CurrentPopupName(scene), "ExitGamePopup");
+}
+
+TEST(ScreensFlow, TheBackKeyDuringAResumedGamesLoadingOffersNothingAndTheContinueQuestionFollows)
+{
+    // Given a saved game resuming beneath the loading screen
+    AppTest::AppHarness harness(SmallWindow());
+    StartGameAtTable(harness, 0);
+    harness.App().AppLifecycle().NotifyPaused(true);
+    harness.serverNow += std::chrono::seconds(40);
+    harness.App().AppLifecycle().NotifyPaused(false);
+    harness.Step(AppTest::AppHarness::FrameSeconds);
+    App::SceneContextInstaller& scene = harness.Scene();
+    harness.Step(3.0);
+    ASSERT_EQ(scene.Screens().CurrentScreenState(), ScreenState::Gameplay);
+    ASSERT_NE(scene.LoadingScreen(), nullptr);
+
+    // When the back key is pressed while the bar still fills
+    PressBackKey(harness);
+    harness.Step(0.5);
+
+    // Then the leave question does not come over the loading screen; the continue question does
+    // once it has gone
+    EXPECT_EQ(CurrentPopupName(scene), "");
+    harness.Step(12.0);
+    EXPECT_EQ(scene.LoadingScreen(), nullptr);
+    EXPECT_EQ(CurrentPopupName(scene), "ContinueGamePopup");
+    EXPECT_EQ(scene.Popups().QueuedCount(), 0u);
+}

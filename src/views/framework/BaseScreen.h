@@ -21,6 +21,10 @@ public:
     bool IsDrawingEnabled() const { return IsVisible(); }
     // Whether taps reach the screen's widgets.
     bool IsTouchInputEnabled() const { return BlocksTouches(); }
+    // Whether this is the screen the user is on, the one that answers the back key: it takes
+    // touches and no other screen is drawn over it (the loading screen stays over the first
+    // screen until it has gone).
+    bool IsFrontScreen() const;
 
 protected:
     void SetDrawingEnabled(bool enabled) { SetVisible(enabled); }

@@ -371,8 +371,9 @@ void GameplayScreen::CreateTableView()
 
 void GameplayScreen::CheckBackKey()
 {
-    // Only a screen that takes input answers: not while it fades in, nor on its way out.
-    if (!_controller || !Context().Input().BackReleased() || !IsTouchInputEnabled())
+    // Only the front screen answers: not while it fades in, nor on its way out, nor while the
+    // loading screen still lies over it.
+    if (!_controller || !Context().Input().BackReleased() || !IsFrontScreen())
     {
         return;
     }

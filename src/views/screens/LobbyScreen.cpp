@@ -65,11 +65,12 @@ void LobbyScreen::OnInitialize(const IViewDataContainer*)
     }
     _topPanel->Initialize(nullptr);
 
-    // The back key counts only while the lobby is the screen taking taps, not on its way out.
+    // The back key counts only while the lobby is the front screen: not on its way out, nor while
+    // the loading screen still lies over it.
     Context().Timers().EveryFrame(GetLifetime(),
                                   [this](double)
                                   {
-                                      if (Context().Input().BackReleased() && IsTouchInputEnabled())
+                                      if (Context().Input().BackReleased() && IsFrontScreen())
                                       {
                                           _controller->BackKeyHandler();
                                       }

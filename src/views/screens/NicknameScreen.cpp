@@ -209,7 +209,7 @@ void NicknameScreen::FollowLanguage()
 
 void NicknameScreen::CheckBackKey()
 {
-    if (Context().Input().BackReleased() && IsTouchInputEnabled() && _controller->CanCancelWithBackKey())
+    if (Context().Input().BackReleased() && IsFrontScreen() && _controller->CanCancelWithBackKey())
     {
         _controller->Cancel();
     }
