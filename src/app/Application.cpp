@@ -8,7 +8,6 @@
 #include "localization/LocalizationLanguage.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/graphics/Fonts.h"
-#include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/SpriteRegistry.h"
 #include "platform/locale/SdlSystemLocale.h"
 #include "platform/loop/FrameLoop.h"
@@ -173,7 +172,8 @@ void Application::BuildScene()
                            _audio,
                            _sounds,
                            _vibrator.get(),
-                           _localizationAtlas,
+                           // The game's pictures carry no words: there is no localization atlas.
+                           nullptr,
                            _environment.AssetFolder,
                            std::move(server)};
     _scene = std::make_unique<SceneContextInstaller>(platform);

@@ -25,7 +25,6 @@ class IPreferences;
 class ISystemLocale;
 class Lifecycle;
 class SdlSystemLocale;
-class SpriteAtlas;
 class SpriteRegistry;
 class Vibrator;
 class WidgetDumpWriter;
@@ -120,7 +119,6 @@ private:
     std::unique_ptr<Platform::FrameLoop> _loop;
     std::unique_ptr<Platform::SpriteRegistry> _sprites;
     std::unique_ptr<ArtLoader> _art;
-    std::shared_ptr<const Platform::SpriteAtlas> _localizationAtlas;
     std::shared_ptr<Platform::AudioDevice> _audio;
     std::shared_ptr<const Services::SoundAssetSet> _sounds;
     std::unique_ptr<Platform::Vibrator> _vibrator;
