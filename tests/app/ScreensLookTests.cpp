@@ -109,5 +109,5 @@ TEST_P(ScreensLook, TheLoadingNicknameAndLobbyScreensAndTheProfileInEachLanguage
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLook,
                          ::testing::Values(LanguageCase{"en-GB", "English"}, LanguageCase{"fr-FR", "French"},
                                            LanguageCase{"de-DE", "Deutsch"}, LanguageCase{"es-ES", "Spain"}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& info)
-                         { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LanguageCase>& language)
+                         { return std::string(language.param.name); });

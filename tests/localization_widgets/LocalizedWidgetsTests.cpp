@@ -39,8 +39,8 @@ public:
         auto texture = Platform::Texture::FromImage(_renderer, pixels);
         Atlas = std::make_shared<Platform::SpriteAtlas>(
             texture, std::vector<std::pair<Platform::SpriteOptions, SDL_Rect>>{
-                         {Platform::SpriteOptions{.Name = "flag_en"}, SDL_Rect{0, 0, 4, 4}},
-                         {Platform::SpriteOptions{.Name = "flag_de"}, SDL_Rect{4, 0, 4, 4}}});
+                         {Platform::SpriteOptions{.Name = "flag_en", .Border = {}}, SDL_Rect{0, 0, 4, 4}},
+                         {Platform::SpriteOptions{.Name = "flag_de", .Border = {}}, SDL_Rect{4, 0, 4, 4}}});
     }
     ~FlagAtlas()
     {
