@@ -156,11 +156,18 @@ TEST_F(WholeGame, ASnapshotTakenWhileTheGameRunsIsAlwaysAResumableState)
     // Random seats on a game thread while another thread copies the state as often as it can.
     EngineSettings::TimeToThinkMin = 0;
     EngineSettings::TimeToThinkMax = 0;
+    // The game holds its first bid until the first copy has been taken, so that copies are
+    // taken while it runs however fast it is on this machine.
+    std::atomic<bool> firstCopyTaken{false};
     ScriptedPlayer seats[4];
     for (auto& seat : seats)
     {
-        seat.Bid = [](const Players::PlayerGetBidContext& context)
+        seat.Bid = [&firstCopyTaken](const Players::PlayerGetBidContext& context)
         {
+            while (!firstCopyTaken)
+            {
+                std::this_thread::yield();
+            }
             // One allowed suit now and then: the lowest flag of the allowed set.
             const auto allowed = static_cast<unsigned>(context.AvailableBids);
             const auto suit = static_cast<BidType>(allowed & (0u - allowed));
@@ -182,6 +189,7 @@ TEST_F(WholeGame, ASnapshotTakenWhileTheGameRunsIsAlwaysAResumableState)
     {
         const auto snapshot = shared.GetRoundStateSnapshot();
         ++snapshots;
+        firstCopyTaken = true;
         // Every card is in at most one hand, and the deck never deals one that is held.
         Cards::CardCollection held;
         int total = 0;
