@@ -1,12 +1,15 @@
 #include "views/popups/SettingsPopupController.h"
 
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
 #include "services/PlayerService.h"
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
 #include "views/popups/ExitGamePopup.h"
 #include "views/popups/RulesPopup.h"
+
+#include <iostream>
 
 namespace Views::Popups
 {
@@ -35,7 +38,17 @@ Languages SettingsPopupController::ChangeLanguage(Languages shown, MoveDirection
     const int number = static_cast<int>(language);
     if (const auto localizationLanguage = Localization::LocalizationLanguageFromNumber(number))
     {
-        _localization.SetLocalizationLanguage(*localizationLanguage);
+        try
+        {
+            _localization.SetLocalizationLanguage(*localizationLanguage);
+        }
+        catch (const Localization::LocalizationError& error)
+        {
+            // A language whose texts cannot be had is not taken: the interface, the label and the
+            // stored choice stay on the language in use.
+            std::cerr << "The settings kept the current language: " << error.what() << '\n';
+            return shown;
+        }
     }
     _playerService.SetAppLanguage(number);
     return language;

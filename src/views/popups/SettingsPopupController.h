@@ -35,7 +35,8 @@ public:
     void DeInitialize() {}
 
     // The language in use, and a step to the next or previous one (going round): the interface
-    // switches to it and it is stored. Returns the language now in use.
+    // switches to it and it is stored. Returns the language now in use (the one shown before, when
+    // the new one's texts cannot be had).
     Languages GetLanguage() const;
     Languages ChangeLanguage(Languages shown, MoveDirection direction);
 

@@ -1,5 +1,7 @@
 #include "views/popups/PopupTestBed.h"
 
+#include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
 #include "views/popups/ContinueGamePopupController.h"
 #include "views/popups/ExitGamePopupController.h"
@@ -263,6 +265,53 @@ TEST_F(PopupControllers, ChangingTheLanguageSwitchesTheInterfaceAndStoresIt)
     // And the next one after Spanish is English again
     EXPECT_EQ(settings.ChangeLanguage(shown, MoveDirection::Next), Languages::English);
     EXPECT_EQ(bed.player.AppLanguage(), 0);
+}
+
+namespace
+{
+// Texts whose French table cannot be had, as when its asset is missing; the others load.
+class NoFrenchTable final : public Localization::ILocalizationProvider
+{
+public:
+    const Common::IReadOnlyReactiveProperty<Localization::LocalizationLanguage>& Language() const override
+    {
+        return _language;
+    }
+    std::string GetLocalizedTextByKey(const std::string& key) const override { return key; }
+    void GetLocalizedSpriteByKey(const std::string&, OnSpriteLoaded) override {}
+    void SetLocalizationLanguage(Localization::LocalizationLanguage language) override
+    {
+        if (language == Localization::LocalizationLanguage::French)
+        {
+            throw Localization::LocalizationError("Localization(French) is missing");
+        }
+        _language.SetValue(language);
+    }
+
+private:
+    Common::ReactiveProperty<Localization::LocalizationLanguage> _language{
+        Localization::LocalizationLanguage::English};
+};
+} // namespace
+
+TEST_F(PopupControllers, ALanguageWhoseTextsCannotBeHadKeepsTheLanguageInUse)
+{
+    // Given the interface in English and no French texts
+    NoFrenchTable texts;
+    SettingsPopupController settings(*bed.popups, bed.sound, bed.player, texts);
+
+    // When the next language, French, is chosen
+    Languages shown = Languages::English;
+    ASSERT_NO_THROW(shown = settings.ChangeLanguage(Languages::English, MoveDirection::Next));
+
+    // Then English stays in use, on the label and in the preferences
+    EXPECT_EQ(shown, Languages::English);
+    EXPECT_EQ(texts.Language().Value(), Localization::LocalizationLanguage::English);
+    EXPECT_EQ(bed.player.AppLanguage(), 0);
+
+    // And the other languages can still be chosen
+    EXPECT_EQ(settings.ChangeLanguage(shown, MoveDirection::Back), Languages::Spanish);
+    EXPECT_EQ(bed.player.AppLanguage(), 3);
 }
 
 TEST_F(PopupControllers, TheSwitchesReadTheStoredSettings)
