@@ -345,20 +345,31 @@ void GameplayScreen::RetireTableView()
         return;
     }
     _tableView.Reset();
-    // The table stays on screen for its hide, then lets go of its game and goes.
-    _tableRetired = Sequence()
-                        .Await([old] { return old ? old->HideAsync() : ViewTask::Finished(); })
-                        .Do(
-                            [old]
-                            {
-                                if (BaseView* table = old.Get())
-                                {
-                                    table->DeInitialize();
-                                    table->Destroy();
-                                }
-                            })
-                        .Start();
-    _tableRetired.LogFailure("Hiding the table");
+    // The table stays on screen for its hide, then lets go of its game and goes. A hide that
+    // fails does not keep it there, nor keep the next game from getting its table.
+    const auto retire = [old]
+    {
+        if (BaseView* table = old.Get())
+        {
+            table->DeInitialize();
+            table->Destroy();
+        }
+    };
+    const ViewTaskSource retired;
+    const ViewTask hidden = old->HideAsync();
+    hidden.LogFailure("Hiding the table");
+    hidden.Then(
+        [retire, retired]
+        {
+            retire();
+            retired.Finish();
+        },
+        [retire, retired](std::exception_ptr)
+        {
+            retire();
+            retired.Finish();
+        });
+    _tableRetired = retired.Task();
 }
 
 void GameplayScreen::CreateTableView()

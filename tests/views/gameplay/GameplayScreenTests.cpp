@@ -303,6 +303,28 @@ TEST_F(GameplayScreenTest, ANewTableReplacesTheOldOneOnlyOnceItHasBeenOnScreenFo
                                      "TableView 1 deinit", "TableView 2 init"));
 }
 
+TEST_F(GameplayScreenTest, ATableWhoseHideFailsStillGoesAndTheNextTableComes)
+{
+    // Given a game on a table whose hide breaks
+    Open();
+    JoinRoom();
+    Platform::UI::NodeHandle<RecordingTableView> first = Table();
+    ASSERT_TRUE(first);
+    first->BreakItsHide();
+
+    // When the next game's JoinRoom arrives and the hide's second has passed
+    JoinRoom();
+    bed.scene.Step(1.1);
+
+    // Then the old table is gone all the same and the new one is there
+    EXPECT_FALSE(first);
+    ASSERT_EQ(TablesInContainer().size(), 1u);
+    EXPECT_EQ(TablesInContainer().front(), Table());
+    EXPECT_EQ(Table()->Number(), 2);
+    EXPECT_THAT(bed.log, ElementsAre("TableView 1 init", "TableView 1 hide", "TableView 1 deinit",
+                                     "TableView 2 init"));
+}
+
 TEST_F(GameplayScreenTest, TwoJoinRoomsInQuickSuccessionLeaveOneTable)
 {
     Open();

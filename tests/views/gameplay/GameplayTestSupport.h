@@ -12,6 +12,7 @@
 #include "views/framework/BaseView.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace GameplayTest
@@ -35,6 +36,8 @@ public:
     }
 
     int Number() const { return _number; }
+    // Makes the hide fail at its end, as a broken animation would.
+    void BreakItsHide() { _hideBreaks = true; }
 
 protected:
     Views::ViewTask show(Callback before, Callback after) override
@@ -47,6 +50,14 @@ protected:
         return Sequence()
             .Do(Safe(std::move(before)))
             .Wait(HideSeconds)
+            .Do(
+                [this]
+                {
+                    if (_hideBreaks)
+                    {
+                        throw std::runtime_error("the table's hide broke");
+                    }
+                })
             .Do(Safe(std::move(after)))
             .Do([this] { Write("hidden"); })
             .Start();
@@ -72,6 +83,7 @@ private:
 
     ViewTest::Log& _log;
     int _number;
+    bool _hideBreaks = false;
 };
 
 // The scene's bed around a gameplay screen, with recording popups, panel and tables at their
