@@ -17,11 +17,13 @@ using Platform::Rect;
 
 namespace
 {
-constexpr Rect ProfileRect{40.0f, 36.0f, 560.0f, 124.0f};
+// Both inside the 40-unit safe margin, centred on one line.
+constexpr Rect ProfileRect{40.0f, 40.0f, 560.0f, 124.0f};
 constexpr Rect AvatarRect{14.0f, 12.0f, 100.0f, 100.0f};
 constexpr float NameLeft = 138.0f;
 constexpr float SettingsSize = 104.0f;
-constexpr Rect SettingsRect{1880.0f - SettingsSize, 46.0f, SettingsSize, SettingsSize};
+constexpr Rect SettingsRect{1880.0f - SettingsSize, ProfileRect.Y + (ProfileRect.H - SettingsSize) * 0.5f,
+                            SettingsSize, SettingsSize};
 } // namespace
 
 TopPanel::TopPanel(ViewContext& context, std::unique_ptr<TopPanelController> controller)
