@@ -102,6 +102,9 @@ ViewTask ScreenManager::ShowScreen(ScreenState state, Placement placement)
             {
                 screen->SetSiblingIndex(loading->SiblingIndex());
             }
+            // A screen of this kind still there (the same transition asked for twice) goes as an
+            // old screen does, rather than stay beneath the new one for good with its controller.
+            HideScreen(state);
             Field(state) = screen;
             screen->Initialize(nullptr);
             return screen->ShowAsync();

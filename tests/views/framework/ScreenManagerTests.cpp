@@ -220,3 +220,22 @@ TEST_F(ScreenTransitions, GoingBackAndForthQuicklyDestroysEveryOldScreenAndKeeps
     EXPECT_EQ(manager->Screen(State::Gameplay), nullptr);
     EXPECT_EQ(manager->CurrentScreenState(), State::Lobby);
 }
+
+TEST_F(ScreenTransitions, ARepeatedTransitionLeavesOneScreenOfItsKind)
+{
+    // Given the gameplay screen, left twice before its hide is over (two answers that each go back
+    // to the lobby)
+    Reach(State::Lobby);
+    manager->LobbyToGameplayTransition();
+    scene.Step(1.0);
+
+    manager->GameplayToLobbyTransition();
+    scene.Step(0.1);
+    manager->GameplayToLobbyTransition();
+    scene.Step(1.0);
+
+    // Then one lobby remains, the newest, and the first one was let go of
+    ASSERT_EQ(screensLayer->ChildCount(), 1u);
+    EXPECT_EQ(screensLayer->Child(0), manager->Screen(State::Lobby));
+    EXPECT_EQ(manager->CurrentScreenState(), State::Lobby);
+}
