@@ -13,6 +13,8 @@
 #include "views/screens/Avatar.h"
 #include "views/screens/ScreenWidgets.h"
 
+#include <iostream>
+#include <stdexcept>
 #include <string>
 
 namespace Views::Screens
@@ -204,7 +206,17 @@ void NicknameScreen::FollowLanguage()
     Localization::ILocalizationProvider& texts = Context().Localization;
     Own(texts.Language().Subscribe(
         [this, &texts](Localization::LocalizationLanguage)
-        { _nicknameInput->SetPlaceholder(texts.GetLocalizedTextByKey(Keys::NicknamePlaceholder)); }));
+        {
+            try
+            {
+                _nicknameInput->SetPlaceholder(texts.GetLocalizedTextByKey(Keys::NicknamePlaceholder));
+            }
+            catch (const std::invalid_argument& error)
+            {
+                // A text missing from a table must not take the screen down with it.
+                std::cerr << Name() << ": " << error.what() << '\n';
+            }
+        }));
 }
 
 void NicknameScreen::CheckBackKey()

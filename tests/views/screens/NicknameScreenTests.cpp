@@ -1,5 +1,7 @@
 #include "views/screens/ScreensTestSupport.h"
 
+#include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollStrip.h"
 #include "platform/ui/TextInput.h"
@@ -7,6 +9,8 @@
 #include "views/screens/NicknameScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using State = Views::ScreenManager::ScreenState;
 using Views::Screens::NicknameScreen;
@@ -155,4 +159,63 @@ TEST_F(NicknameScreenView, AFirstTimeUserCannotCancelNorLeaveWithTheBackKey)
     scene.Step(0.5);
 
     EXPECT_EQ(screens->CurrentScreenState(), State::Nickname);
+}
+
+namespace
+{
+// The game's texts, from a table that lacks the nickname field's placeholder.
+class NoPlaceholderText final : public Localization::ILocalizationProvider
+{
+public:
+    explicit NoPlaceholderText(Localization::ILocalizationProvider& texts) : _texts(texts) {}
+
+    const Common::IReadOnlyReactiveProperty<Localization::LocalizationLanguage>& Language() const override
+    {
+        return _texts.Language();
+    }
+    std::string GetLocalizedTextByKey(const std::string& key) const override
+    {
+        if (key == Localization::Keys::NicknamePlaceholder)
+        {
+            throw std::invalid_argument("No Localization by key " + key + " for English language.");
+        }
+        return _texts.GetLocalizedTextByKey(key);
+    }
+    void GetLocalizedSpriteByKey(const std::string& key, OnSpriteLoaded onSpriteLoaded) override
+    {
+        _texts.GetLocalizedSpriteByKey(key, std::move(onSpriteLoaded));
+    }
+    void SetLocalizationLanguage(Localization::LocalizationLanguage language) override
+    {
+        _texts.SetLocalizationLanguage(language);
+    }
+
+private:
+    Localization::ILocalizationProvider& _texts;
+};
+} // namespace
+
+TEST_F(NicknameScreenView, AMissingPlaceholderTextLeavesTheFieldEmptyAndTheScreenWhole)
+{
+    // Given a known user and texts without the field's placeholder
+    player.SetUsername("Marie");
+    NoPlaceholderText texts(*scene.localization);
+    Views::ViewContext context{scene.loop, scene.templates, scene.sprites, texts, scene.lifecycle, nullptr};
+    auto* screen = screensLayer->Add<NicknameScreen>(
+        context, std::make_unique<Views::Screens::NicknameScreenController>(
+                     Views::Screens::NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
+
+    // When the screen opens
+    EXPECT_NO_THROW(screen->Initialize(nullptr));
+    scene.Step(0.1);
+
+    // Then it is all there: the avatars, the stored nickname, and no placeholder
+    EXPECT_EQ(screen->Avatars().size(), 14u);
+    EXPECT_FALSE(screen->IsFirstTime());
+    EXPECT_EQ(screen->NicknameInput().Text(), "Marie");
+    EXPECT_EQ(screen->NicknameInput().Placeholder(), "");
+
+    // The screen goes before the texts it reads
+    screen->Destroy();
+    scene.stage.FreeDestroyedNodes();
 }
