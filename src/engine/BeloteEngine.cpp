@@ -232,6 +232,16 @@ Game::RoundState BeloteEngine::GetRoundState() const
     return session->game.GetRoundStateSnapshot();
 }
 
+std::optional<Game::RoundState> BeloteEngine::GetResumableRoundState() const
+{
+    std::lock_guard lock(engineMutex);
+    if (session == nullptr)
+    {
+        return Game::RoundState();
+    }
+    return session->game.GetResumableRoundStateSnapshot();
+}
+
 bool BeloteEngine::IsRunning() const
 {
     std::lock_guard lock(engineMutex);

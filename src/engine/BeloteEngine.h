@@ -82,6 +82,9 @@ public:
     // state), safe to serialize while the game runs; after Stop (or before any game) a fresh default
     // RoundState (South, 1, 0, 0, 0, 1510, Unknown).
     Game::RoundState GetRoundState() const;
+    // The same snapshot for saving the game, or none once its last round has won it (the game
+    // then only waits for the seats to hear the end: there is nothing left to resume).
+    std::optional<Game::RoundState> GetResumableRoundState() const;
 
     // Whether this engine's game thread is still running: false before the start, once the game
     // has ended, and once a stopped game thread has unwound (which, after a Stop from inside a

@@ -25,9 +25,9 @@ void BeloteEngineAdapter::SetPlayCardAction(std::optional<Belot::Engine::Game::P
     _engine.SetPlayCardAction(std::move(action), playerPosition);
 }
 
-Belot::Engine::Game::RoundState BeloteEngineAdapter::GetRoundState() const
+std::optional<Belot::Engine::Game::RoundState> BeloteEngineAdapter::GetResumableRoundState() const
 {
-    return _engine.GetRoundState();
+    return _engine.GetResumableRoundState();
 }
 
 void BeloteEngineAdapter::Stop()

@@ -45,7 +45,7 @@ public:
                 Belot::Engine::Players::PlayerPosition playerPosition) override;
     void SetPlayCardAction(std::optional<Belot::Engine::Game::PlayCardAction> action,
                            Belot::Engine::Players::PlayerPosition playerPosition) override;
-    Belot::Engine::Game::RoundState GetRoundState() const override;
+    std::optional<Belot::Engine::Game::RoundState> GetResumableRoundState() const override;
     void Stop() override;
 
 private:

@@ -48,8 +48,10 @@ public:
     virtual void SetPlayCardAction(std::optional<Belot::Engine::Game::PlayCardAction> action,
                                    Belot::Engine::Players::PlayerPosition playerPosition) = 0;
 
-    // A consistent copy of the round state, safe to take while the game runs.
-    virtual Belot::Engine::Game::RoundState GetRoundState() const = 0;
+    // A consistent copy of the round state to save, safe to take while the game runs; none once
+    // the game's last round has won it (it only waits for its end to be heard). A stopped game
+    // reads as a fresh default state.
+    virtual std::optional<Belot::Engine::Game::RoundState> GetResumableRoundState() const = 0;
 
     // Stops the game; no event is raised afterwards. Safe from inside an event handler.
     virtual void Stop() = 0;

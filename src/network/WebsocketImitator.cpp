@@ -300,13 +300,14 @@ void WebsocketImitator::SaveSessionProgress()
 {
     if (const auto engine = CurrentEngine())
     {
-        const auto state = engine->GetRoundState();
+        const auto state = engine->GetResumableRoundState();
         // The game thread may end the game while its state is read: a stopped engine reads as a
         // fresh game, which is nothing to resume. Still the current engine afterwards, it was
-        // read before the end.
-        if (CurrentEngine() == engine)
+        // read before the end. A game already won by its last round, whose end has not been
+        // told yet, is forgotten too: resumed, it would play a round too many.
+        if (state.has_value() && CurrentEngine() == engine)
         {
-            _preferences.SetString(SessionProgressKey, SavedGameFormat::Write(state));
+            _preferences.SetString(SessionProgressKey, SavedGameFormat::Write(*state));
             return;
         }
     }

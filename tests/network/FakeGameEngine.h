@@ -63,16 +63,25 @@ public:
         std::lock_guard lock(mutex);
         cards.push_back({action, position});
     }
-    // Like the engine host, a stopped game reads as a fresh default state. A test may run
-    // something while the state is being read, as the game thread would.
-    Belot::Engine::Game::RoundState GetRoundState() const override
+    // Like the engine host, a stopped game reads as a fresh default state, and a game its last
+    // round has won as none. A test may run something while the state is being read, as the game
+    // thread would.
+    std::optional<Belot::Engine::Game::RoundState> GetResumableRoundState() const override
     {
         if (whileReadingState)
         {
             whileReadingState();
         }
         std::lock_guard lock(mutex);
-        return stopCount == 0 ? roundState : Belot::Engine::Game::RoundState();
+        if (stopCount != 0)
+        {
+            return Belot::Engine::Game::RoundState();
+        }
+        if (gameWon)
+        {
+            return std::nullopt;
+        }
+        return roundState;
     }
     void Stop() override
     {
@@ -97,6 +106,7 @@ public:
     std::vector<BidAnswer> bids;
     std::vector<CardAnswer> cards;
     Belot::Engine::Game::RoundState roundState;
+    bool gameWon = false;
     int stopCount = 0;
     std::thread::id stoppedOn;
     std::function<void()> whileReadingState;

@@ -211,7 +211,10 @@ private:
         {
             engine.SetPlayCardAction(std::move(action), position);
         }
-        Belot::Engine::Game::RoundState GetRoundState() const override { return engine.GetRoundState(); }
+        std::optional<Belot::Engine::Game::RoundState> GetResumableRoundState() const override
+        {
+            return engine.GetResumableRoundState();
+        }
         void Stop() override
         {
             engine.Stop();

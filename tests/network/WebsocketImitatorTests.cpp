@@ -542,6 +542,27 @@ TEST_F(WebsocketImitatorTest, AGameEndingWhileAPauseSavesItIsForgotten)
     EXPECT_FALSE(imitator->HasEngine());
 }
 
+// The last round has won the game and the seats are still hearing its end: the game is over in
+// all but the telling, and a stored copy would play one round too many when resumed.
+TEST_F(WebsocketImitatorTest, AGameWonByItsLastRoundIsForgottenByAPauseOrAQuit)
+{
+    Start();
+    for (const bool quit : {false, true})
+    {
+        auto& engine = StartGame();
+        engine.roundState = RoundStates::MidBidding();
+        lifecycle.NotifyPaused(true);
+        ASSERT_TRUE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+        lifecycle.NotifyPaused(false);
+        engine.gameWon = true;
+
+        quit ? lifecycle.NotifyQuit() : lifecycle.NotifyPaused(true);
+
+        EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey)) << "quit " << quit;
+        lifecycle.NotifyPaused(false);
+    }
+}
+
 TEST_F(WebsocketImitatorTest, AGameEndingWhileQuittingSavesItIsForgotten)
 {
     Start();

@@ -30,14 +30,8 @@ Game::GameResult BelotGame::PlayGame(PlayerPosition firstToPlay, int maxScore)
     }
     while (true)
     {
-        const auto result = roundManager.PlayRound(roundState);
-        const bool taken = result.Contract.Type != Game::BidType::Pass;
-        const int southNorth = roundState.SouthNorthPoints;
-        const int eastWest = roundState.EastWestPoints;
-        const bool southNorthWon =
-            southNorth >= maxScore && southNorth > eastWest && result.SouthNorthPoints > 0;
-        const bool eastWestWon = eastWest >= maxScore && eastWest > southNorth && result.EastWestPoints > 0;
-        if (taken && (southNorthWon || eastWestWon))
+        roundManager.PlayRound(roundState);
+        if (roundManager.LastRoundEndedTheGame())
         {
             break;
         }
@@ -61,6 +55,16 @@ void BelotGame::EnableRoundStateSnapshots()
 Game::RoundState BelotGame::GetRoundStateSnapshot() const
 {
     std::lock_guard lock(stateMutex);
+    return roundState;
+}
+
+std::optional<Game::RoundState> BelotGame::GetResumableRoundStateSnapshot() const
+{
+    std::lock_guard lock(stateMutex);
+    if (roundManager.LastRoundEndedTheGame())
+    {
+        return std::nullopt;
+    }
     return roundState;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 
 namespace Belot::Engine::GameMechanics
 {
@@ -36,6 +37,9 @@ public:
     // can resume from. Without it a game takes no lock at all.
     void EnableRoundStateSnapshots();
     Game::RoundState GetRoundStateSnapshot() const;
+    // The same copy for saving the game, or none once the round just scored has won it: the game
+    // then only waits for its seats to hear the end, and a stored copy would play one round too many.
+    std::optional<Game::RoundState> GetResumableRoundStateSnapshot() const;
 
 private:
     std::array<Players::IPlayer*, 4> players;

@@ -2,6 +2,7 @@
 
 #include "engine/EngineSettings.h"
 #include "engine/game/BelotGameException.h"
+#include "engine/mechanics/GameEndRule.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
 #include <algorithm>
@@ -64,6 +65,10 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
 {
     const RoundOpening round{roundState.RoundNumber, roundState.FirstInRound, roundState.SouthNorthPoints,
                              roundState.EastWestPoints, roundState.HangingPoints};
+    {
+        const auto lock = stateLock.Hold();
+        lastRoundEndedTheGame = false;
+    }
 
     PrepareDeck(roundState);
     const int dealtBefore = DealFirstCards(roundState);
@@ -113,6 +118,7 @@ Game::RoundResult RoundManager::PlayRound(RoundState& roundState)
         roundState.HangingPoints = result.HangingPoints;
         roundState.RoundNumber += 1;
         roundState.FirstInRound = PlayerPositionExtensions::Next(roundState.FirstInRound);
+        lastRoundEndedTheGame = EndsTheGame(result, roundState);
     }
 
     EngineSettings::Wait();

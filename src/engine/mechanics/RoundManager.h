@@ -36,6 +36,11 @@ public:
     // Makes every change of the round state under the given lock.
     void UseStateLock(const RoundStateLock& lock);
 
+    // Whether the round last scored into the state has won the game. It is set in the same step
+    // as the totals, so a copy of the state taken under the state's lock can tell a game that only
+    // waits for its seats to hear the end from one that goes on.
+    bool LastRoundEndedTheGame() const { return lastRoundEndedTheGame; }
+
 private:
     // The steps of a round, in order.
     void PrepareDeck(const Game::RoundState& roundState);
@@ -59,6 +64,7 @@ private:
     // The live hands of South, East, North and West: every context of the round points at them.
     std::array<Cards::CardCollection, 4> playerCards;
     RoundStateLock stateLock;
+    bool lastRoundEndedTheGame = false;
 
     // Reused round after round.
     std::vector<Game::Bid> bids;

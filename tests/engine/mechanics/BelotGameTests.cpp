@@ -107,6 +107,42 @@ TEST_F(WholeGame, ALeaderOverTheTargetGoesOnWhenTheRoundCreditedHimNothing)
     EXPECT_TRUE(south.Games.empty());
 }
 
+// Between the last round's score and the end of the game the seats hear the round's end, with the
+// winning totals already in the state: a copy saved then must not be resumed as a game to go on.
+TEST_F(WholeGame, AStateCopiedAfterTheWinningRoundIsNothingToResume)
+{
+    game.EnableRoundStateSnapshots();
+    std::optional<RoundState> resumable{RoundState()};
+    RoundState copy;
+    north.RoundEnded = [&](const Game::RoundResult&)
+    {
+        resumable = game.GetResumableRoundStateSnapshot();
+        copy = game.GetRoundStateSnapshot();
+    };
+
+    game.PlayGame(DealtRound(PlayerPosition::South, PlayerPosition::South, 1500, 1490));
+
+    EXPECT_FALSE(resumable.has_value());
+    EXPECT_GT(copy.SouthNorthPoints, 1510);
+    EXPECT_FALSE(game.GetResumableRoundStateSnapshot().has_value());
+}
+
+TEST_F(WholeGame, AStateCopiedAfterARoundThatLeavesTheGameOpenCanBeResumed)
+{
+    // The leader stands over the target but his failed contract credited him nothing.
+    game.EnableRoundStateSnapshots();
+    std::optional<RoundState> resumable;
+    north.RoundEnded = [&](const Game::RoundResult&) { resumable = game.GetResumableRoundStateSnapshot(); };
+    south.Bid = [](const Players::PlayerGetBidContext&) -> BidDecision { throw StopTheGame(); };
+
+    EXPECT_THROW(game.PlayGame(DealtRound(PlayerPosition::East, PlayerPosition::South, 1600, 1000)),
+                 StopTheGame);
+
+    ASSERT_TRUE(resumable.has_value());
+    EXPECT_EQ(resumable->SouthNorthPoints, 1600);
+    EXPECT_EQ(resumable->RoundNumber, 7);
+}
+
 TEST_F(WholeGame, TheDefendersWinWhenTheirCreditTakesThemOverTheTargetAndAhead)
 {
     const auto result = game.PlayGame(DealtRound(PlayerPosition::East, PlayerPosition::South, 1400, 1300));

@@ -16,6 +16,7 @@ class ScriptedPlayer : public Players::IPlayer
 public:
     std::function<Players::BidDecision(const Players::PlayerGetBidContext&)> Bid;
     std::function<Game::PlayCardAction(const Players::PlayerPlayCardContext&)> Play;
+    std::function<void(const Game::RoundResult&)> RoundEnded;
 
     Players::BidDecision GetBid(const Players::PlayerGetBidContext& context) override
     {
@@ -50,7 +51,14 @@ public:
 
     void OnPlayCardAction(const Game::PlayCardAction& action) override { PlayNotices.push_back(action); }
     void EndOfTrick(const Game::TrickResult& result) override { Tricks.push_back(result); }
-    void EndOfRound(const Game::RoundResult& result) override { Rounds.push_back(result); }
+    void EndOfRound(const Game::RoundResult& result) override
+    {
+        Rounds.push_back(result);
+        if (RoundEnded)
+        {
+            RoundEnded(result);
+        }
+    }
     void EndOfGame(const Game::GameResult& result) override { Games.push_back(result); }
 
     struct Shown
