@@ -28,13 +28,15 @@ void WidgetDumpWriter::OnFrameEnded(std::uint64_t frame)
         _checkedRevision = revision;
         return;
     }
+    // The interval is real time: a clock sped up with --time-scale must not write more often.
     const double now = _loop.Clock().Now();
-    if (now - _lastWrite < _interval)
+    const double interval = _interval * _loop.Clock().TimeScale();
+    if (now - _lastWrite < interval)
     {
         // Too soon: come back when the interval is over (the timer's frame ends with a check).
         if (!_retry.IsPending())
         {
-            _retry = _loop.GetTimers().After(_lastWrite + _interval - now, _lifetime, [] {});
+            _retry = _loop.GetTimers().After(_lastWrite + interval - now, _lifetime, [] {});
         }
         return;
     }

@@ -17,8 +17,8 @@ class FrameLoop;
 
 // Keeps a file listing what is on screen (--ui-dump FILE) for tests and accessibility tools. The
 // file is rewritten, atomically (a temporary file renamed over it), only when the list changed,
-// and at most once per interval of clock time; a change inside the interval is written when the
-// interval ends.
+// and at most once per interval of real time (whatever the clock's time scale); a change inside
+// the interval is written when the interval ends.
 class WidgetDumpWriter
 {
 public:

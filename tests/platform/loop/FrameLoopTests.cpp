@@ -307,3 +307,44 @@ TEST(WidgetDumpWriter, RewritesTheFileAtomicallyOnlyWhenTheListChangesAndAtMostF
     EXPECT_EQ(read().at("frame"), loop.FrameNumber());
     EXPECT_FALSE(std::filesystem::exists(AtomicFile(path).TemporaryPath()));
 }
+
+namespace
+{
+// The clock of `--time-scale 4`, moved by hand: four clock seconds pass in each real second.
+class FastClock final : public IClock
+{
+public:
+    double Now() const override { return now; }
+    double TimeScale() const override { return 4.0; }
+
+    double now = 0.0;
+};
+} // namespace
+
+TEST(WidgetDumpWriter, AFasterClockDoesNotRewriteTheFileMoreOftenInRealTime)
+{
+    // Given a game whose interface clock runs four times faster than real time
+    FastClock clock;
+    Stage stage;
+    Lifecycle lifecycle;
+    Common::MainThreadDispatcher dispatcher;
+    FrameLoop loop(FrameLoopParts{clock, stage, lifecycle, dispatcher, nullptr});
+    const std::string path = std::string(BELOTE_TEST_OUTPUT_DIR) + "/widget-dump-writer-fast.json";
+    std::filesystem::remove(path);
+    WidgetDumpWriter writer(loop, path);
+    Button* button = UiTest::AddAt<Button>(stage.Root(), "_yesButton", {100.0f, 100.0f, 200.0f, 100.0f});
+    loop.RunFrame();
+    ASSERT_EQ(writer.WriteCount(), 1u);
+
+    // When the list changes half a clock second (an eighth of a real second) after the write
+    button->SetInteractable(false);
+    clock.now += 0.5;
+    loop.RunFrame();
+
+    // Then the change waits until a quarter of a real second has gone by
+    EXPECT_EQ(writer.WriteCount(), 1u);
+    EXPECT_NEAR(loop.NextWakeDelay(), 0.5, 1e-6);
+    clock.now += 0.5;
+    loop.RunFrame();
+    EXPECT_EQ(writer.WriteCount(), 2u);
+}
