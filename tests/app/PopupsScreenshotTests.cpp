@@ -96,14 +96,23 @@ TEST_F(PopupsInTheGame, TheSettingsAndTheRulesInEveryLanguage)
         EXPECT_FALSE(settings.IsTooltipShown());
         Close();
 
-        // The rules from the lobby on their first page, then the last declarations page.
+        // The rules from the lobby, every page of both tabs.
         auto& rules = Open<RulesPopup>();
         harness.Screenshot(Shot("rules-first", language));
-        Tap(rules, "_declarationsButton");
-        for (int page = 0; page < 4; ++page)
+        for (int page = 2; page <= 8; ++page)
         {
             Tap(rules, "_nextButton", 0.45);
+            harness.Screenshot(Shot("rules-page-" + std::to_string(page), language));
         }
+        EXPECT_FALSE(rules.FindDescendant("_nextButton")->IsVisible());
+        Tap(rules, "_declarationsButton");
+        harness.Screenshot(Shot("rules-declarations-page-1", language));
+        for (int page = 2; page <= 4; ++page)
+        {
+            Tap(rules, "_nextButton", 0.45);
+            harness.Screenshot(Shot("rules-declarations-page-" + std::to_string(page), language));
+        }
+        Tap(rules, "_nextButton", 0.45);
         EXPECT_FALSE(rules.FindDescendant("_nextButton")->IsVisible());
         harness.Screenshot(Shot("rules-last-declarations", language));
         Close();
@@ -111,24 +120,27 @@ TEST_F(PopupsInTheGame, TheSettingsAndTheRulesInEveryLanguage)
     EXPECT_TRUE(harness.Scene().Popups().IsQueueEmpty());
 }
 
-TEST_F(PopupsInTheGame, TheQuestionPopups)
+TEST_F(PopupsInTheGame, TheQuestionPopupsInEveryLanguage)
 {
-    const LocalizationLanguage language = LocalizationLanguage::English;
-    Open<ContinueGamePopup>();
-    harness.Screenshot(Shot("continue", language));
-    Close();
-    Open<LeaveGamePopup>();
-    harness.Screenshot(Shot("leave", language));
-    Close();
-    Open<GamePausedPopup>();
-    harness.Screenshot(Shot("paused", language));
-    Close();
-    Open<ExitGamePopup>();
-    harness.Screenshot(Shot("exit", language));
-    Close();
-    Open<FirstTimePopup>();
-    harness.Screenshot(Shot("first-time", language));
-    Close();
+    for (const LocalizationLanguage language : Localization::AllLocalizationLanguages)
+    {
+        UseLanguage(language);
+        Open<ContinueGamePopup>();
+        harness.Screenshot(Shot("continue", language));
+        Close();
+        Open<LeaveGamePopup>();
+        harness.Screenshot(Shot("leave", language));
+        Close();
+        Open<GamePausedPopup>();
+        harness.Screenshot(Shot("paused", language));
+        Close();
+        Open<ExitGamePopup>();
+        harness.Screenshot(Shot("exit", language));
+        Close();
+        Open<FirstTimePopup>();
+        harness.Screenshot(Shot("first-time", language));
+        Close();
+    }
     EXPECT_TRUE(harness.Scene().Popups().IsQueueEmpty());
 }
 
