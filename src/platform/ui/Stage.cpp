@@ -347,6 +347,16 @@ void Stage::VisitDrawn(const Visitor& visitor) const
     VisitNode(*_root, Affine{}, {}, {0.0f, 0.0f, _canvasSize.X, _canvasSize.Y}, 1.0f, visitor);
 }
 
+bool Stage::PaintsOpaquely(const Node& node, const Affine& world, const Rect& area) const
+{
+    float alpha = 1.0f;
+    for (const Node* at = &node; at; at = at->Parent())
+    {
+        alpha *= at->GroupAlpha();
+    }
+    return node.DrawnCoverage(world, alpha, area) == Coverage::Whole;
+}
+
 void Stage::VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip, float alpha,
                       const Visitor& visitor) const
 {

@@ -66,6 +66,9 @@ public:
     // (canvas units) that its scrolling ancestors impose.
     using Visitor = std::function<void(const Node& node, const Affine& world, const Rect& clip)>;
     void VisitDrawn(const Visitor& visitor) const;
+    // Whether a drawn node's own painting, with its canvas transform and the opacity of its
+    // groups, hides every pixel of an area (canvas units): what lies beneath it is not on screen.
+    bool PaintsOpaquely(const Node& node, const Affine& world, const Rect& area) const;
 
 private:
     void QueueDestruction(Node& node);

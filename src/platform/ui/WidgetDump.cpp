@@ -75,26 +75,71 @@ bool TapReaches(const Stage& stage, const Node& target, Vec2 point)
 {
     return stage.HitTest(point) == &target;
 }
+
+bool IsWithin(const Node& node, const Node& ancestor)
+{
+    for (const Node* at = &node; at; at = at->Parent())
+    {
+        if (at == &ancestor)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct DrawnNode
+{
+    const Node* Drawn;
+    Affine World;
+    Rect Clip;
+};
+
+// Whether something drawn later, and not part of the widget, paints over all of what shows of it
+// (a screen's opaque felt over the screen beneath it, a table slid over its closed menu).
+bool HiddenBeneath(const Stage& stage, const std::vector<DrawnNode>& drawn, std::size_t widget, const Rect& shown)
+{
+    const Node& own = *drawn[widget].Drawn;
+    for (std::size_t later = widget + 1; later < drawn.size(); ++later)
+    {
+        const DrawnNode& above = drawn[later];
+        const Rect& clip = above.Clip;
+        const bool unclipped = clip.X <= shown.X && clip.Y <= shown.Y && clip.Right() >= shown.Right() &&
+                               clip.Bottom() >= shown.Bottom();
+        if (unclipped && stage.PaintsOpaquely(*above.Drawn, above.World, shown) && !IsWithin(*above.Drawn, own))
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTransform& transform)
 {
+    std::vector<DrawnNode> drawn;
+    stage.VisitDrawn(
+        [&](const Node& node, const Affine& world, const Rect& clip) { drawn.push_back({&node, world, clip}); });
+
     std::vector<WidgetRecord> records;
     const Rect canvas{0.0f, 0.0f, stage.CanvasSize().X, stage.CanvasSize().Y};
-    stage.VisitDrawn([&](const Node& node, const Affine& world, const Rect& clip) {
+    for (std::size_t index = 0; index < drawn.size(); ++index)
+    {
+        const Node& node = *drawn[index].Drawn;
+        const Affine& world = drawn[index].World;
         const auto* button = dynamic_cast<const Button*>(&node);
         const auto* input = dynamic_cast<const TextInput*>(&node);
         const auto* label = dynamic_cast<const Label*>(&node);
         if ((!button && !input && !label) || (label && EnclosingOf<TextInput>(node)))
         {
-            return;
+            continue;
         }
         const Vec2 size = node.Size();
         const Rect bounds = world.Bounds({0.0f, 0.0f, size.X, size.Y});
-        const Rect shown = bounds.Intersection(clip).Intersection(canvas);
-        if (shown.IsEmpty())
+        const Rect shown = bounds.Intersection(drawn[index].Clip).Intersection(canvas);
+        if (shown.IsEmpty() || HiddenBeneath(stage, drawn, index, shown))
         {
-            return;
+            continue;
         }
         WidgetRecord record;
         record.Path = PathOf(node);
@@ -124,7 +169,7 @@ std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTr
         record.W = static_cast<int>(std::lround(bottomRight.X - topLeft.X));
         record.H = static_cast<int>(std::lround(bottomRight.Y - topLeft.Y));
         records.push_back(std::move(record));
-    });
+    }
     return records;
 }
 

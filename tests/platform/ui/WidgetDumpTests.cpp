@@ -133,6 +133,40 @@ TEST_F(DumpedScene, FadedOutOffScreenAndScrolledAwayWidgetsAreNotListed)
     EXPECT_EQ(dump.count("LobbyScreen/_avatarStrip/Content/_avatars[9]"), 0u);
 }
 
+TEST_F(DumpedScene, WidgetsHiddenBeneathAnOpaqueLayerAreNotListed)
+{
+    // Given a loading screen whose opaque felt lies over the whole lobby
+    auto* loading = stage.Root().Add<OpacityGroup>("LoadingScreen");
+    loading->Stretch();
+    loading->Add<Picture>("_background")->Stretch();
+    UiTest::AddAt<Label>(*loading, "_loadingText", {600.0f, 700.0f, 720.0f, 50.0f})->SetText("Loading");
+
+    // Then only what the loading screen shows is listed
+    auto dump = Dump();
+    EXPECT_EQ(dump.count("LoadingScreen/_loadingText"), 1u);
+    EXPECT_EQ(dump.count("LobbyScreen/_lobbyItems[0]/_button"), 0u);
+    EXPECT_EQ(dump.count("LobbyScreen/_title"), 0u);
+
+    // When the loading screen fades, the lobby shows through it
+    loading->SetAlpha(0.5f);
+    dump = Dump();
+    EXPECT_EQ(dump.count("LobbyScreen/_lobbyItems[0]/_button"), 1u);
+    EXPECT_EQ(dump.count("LobbyScreen/_title"), 1u);
+}
+
+TEST_F(DumpedScene, AWidgetsOwnOpaqueFaceDoesNotHideIt)
+{
+    // Given a button whose whole face is an opaque picture of its own
+    table->Add<Picture>("_face")->Stretch();
+
+    // Then the button and its caption are still listed and can be tapped
+    const auto dump = Dump();
+    ASSERT_EQ(dump.count("LobbyScreen/_lobbyItems[0]/_button"), 1u);
+    EXPECT_TRUE(dump.at("LobbyScreen/_lobbyItems[0]/_button").Interactable);
+    // the caption was added before the face, which now covers it
+    EXPECT_EQ(dump.count("LobbyScreen/_lobbyItems[0]/_button/_maxScoreText"), 0u);
+}
+
 TEST_F(DumpedScene, JsonHasTheFrameAndOneObjectPerWidget)
 {
     const auto records = WidgetDump::Collect(stage, window);
