@@ -34,10 +34,11 @@ bool IsOpaque(const Platform::Image& image)
 }
 
 // A big opaque picture (the felt) is drawn fastest from a texture of its own, without blending;
-// on an atlas page it would share the page's transparent gaps and blend every pixel.
+// on an atlas page it would share the page's transparent gaps and blend every pixel. The felt is
+// drawn at a quarter of the window's density, so in the smallest windows it is only 240 x 135.
 bool WantsOwnTexture(const ArtPicture& picture)
 {
-    return picture.Pixels.Width * picture.Pixels.Height >= 256 * 256 && IsOpaque(picture.Pixels);
+    return picture.Pixels.Width * picture.Pixels.Height >= 128 * 128 && IsOpaque(picture.Pixels);
 }
 
 std::vector<std::string> NamesOutside(ArtGroup group)

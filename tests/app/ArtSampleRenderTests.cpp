@@ -200,3 +200,18 @@ TEST(ArtSample, ASmallerWindowGetsEveryPictureDrawnAtItsOwnDensity)
     harness.Step(0.5);
     harness.Screenshot("app-loading-1280x720.png");
 }
+
+TEST(ArtSample, TheFeltIsAnOpaqueTextureOfItsOwnInEveryWindowSize)
+{
+    // Drawn without blending, and seen as hiding whatever lies beneath it, in small windows too
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{320, 180}})
+    {
+        App::AppOptions options = AppTest::HeadlessOptions();
+        options.Windowed = App::AppOptions::WindowSize{width, height};
+        AppTest::AppHarness harness(options);
+
+        const auto felt = harness.App().Sprites().Get(std::string(Art::TableFelt));
+        ASSERT_NE(felt, nullptr);
+        EXPECT_TRUE(felt->GetTexture().IsOpaque()) << width << " x " << height;
+    }
+}
