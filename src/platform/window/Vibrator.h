@@ -10,12 +10,13 @@ class Vibrator
 {
 public:
     Vibrator();
-    ~Vibrator();
+    virtual ~Vibrator();
     Vibrator(const Vibrator&) = delete;
     Vibrator& operator=(const Vibrator&) = delete;
 
     bool IsAvailable() const { return _haptic != nullptr; }
-    void Vibrate(double seconds = 0.4, float strength = 0.75f);
+    // Virtual so that a test can hear a vibration where no device shakes.
+    virtual void Vibrate(double seconds = 0.4, float strength = 0.75f);
 
 private:
     SDL_Haptic* _haptic = nullptr;

@@ -5,11 +5,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollStrip.h"
 #include "platform/ui/TextInput.h"
+#include "platform/window/Vibrator.h"
 #include "views/screens/Avatar.h"
 #include "views/screens/NicknameScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using State = Views::ScreenManager::ScreenState;
@@ -17,11 +20,24 @@ using Views::Screens::NicknameScreen;
 
 namespace
 {
+// Counts the vibrations asked for instead of shaking a device.
+class RecordingVibrator final : public Platform::Vibrator
+{
+public:
+    void Vibrate(double, float) override { ++count; }
+
+    int count = 0;
+};
+
 // The nickname screen, real, reached from the loading screen's stand-in.
 class NicknameScreenView : public ::testing::Test, public ScreensTest::ScreensTestBed
 {
 protected:
-    NicknameScreenView() { RegisterRealViews(); }
+    NicknameScreenView()
+    {
+        RegisterRealViews();
+        scene.context.Vibration = &vibrator;
+    }
 
     NicknameScreen& Open()
     {
@@ -41,6 +57,8 @@ protected:
         scene.Tap(Widget("_nicknameFrame/_nicknameInput"));
         scene.stage.TextEntered(text);
     }
+
+    RecordingVibrator vibrator;
 };
 } // namespace
 
@@ -61,13 +79,27 @@ TEST_F(NicknameScreenView, ConfirmingAnEmptyNicknameTurnsThePlaceholderRedAndSha
     const Platform::Color normal = screen.NicknameInput().PlaceholderColor();
 
     scene.Tap(Widget("_confirmButton"));
-    scene.Step(0.05);
 
-    // Then the field swings sideways only, the placeholder is red, and the user stays
-    EXPECT_NE(field.AnchoredPosition().X, rest.X);
-    EXPECT_FLOAT_EQ(field.AnchoredPosition().Y, rest.Y);
+    // Then the device vibrates once, the field swings sideways only, up to 20 units, for 1.2 s,
+    // the placeholder is red, and the user stays
+    EXPECT_EQ(vibrator.count, 1);
+    float widest = 0.0f;
+    double lastAway = 0.0;
+    for (double elapsed = 0.0; elapsed < 1.3; elapsed += ViewTest::ViewTestScene::FrameSeconds)
+    {
+        const float away = std::abs(field.AnchoredPosition().X - rest.X);
+        widest = std::max(widest, away);
+        if (away > 0.01f)
+        {
+            lastAway = elapsed;
+        }
+        EXPECT_FLOAT_EQ(field.AnchoredPosition().Y, rest.Y);
+        scene.Frame();
+    }
+    EXPECT_GT(widest, 15.0f);
+    EXPECT_LE(widest, 20.0f);
+    EXPECT_GT(lastAway, 1.0) << "the shake lasts 1.2 s";
     EXPECT_NE(screen.NicknameInput().PlaceholderColor(), normal);
-    scene.Step(1.3);
     EXPECT_FLOAT_EQ(field.AnchoredPosition().X, rest.X);
     EXPECT_EQ(screens->CurrentScreenState(), State::Nickname);
     EXPECT_TRUE(player.Username().empty());
@@ -96,6 +128,7 @@ TEST_F(NicknameScreenView, ConfirmingANicknameStoresItAndTheChosenAvatarAndLeave
     EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
     EXPECT_EQ(CountOf("button2"), 1u) << "the screen takes no second tap on its way out";
     EXPECT_EQ(CurrentPopupName(), "FirstTimePopup");
+    EXPECT_EQ(vibrator.count, 0);
 }
 
 TEST_F(NicknameScreenView, TheArrowsHideAtTheEndsAndTheStripFollowsTheChosenAvatar)
@@ -202,8 +235,9 @@ TEST_F(NicknameScreenView, AMissingPlaceholderTextLeavesTheFieldEmptyAndTheScree
     NoPlaceholderText texts(*scene.localization);
     Views::ViewContext context{scene.loop, scene.templates, scene.sprites, texts, scene.lifecycle, nullptr};
     auto* screen = screensLayer->Add<NicknameScreen>(
-        context, std::make_unique<Views::Screens::NicknameScreenController>(
-                     Views::Screens::NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
+        context,
+        std::make_unique<Views::Screens::NicknameScreenController>(
+            Views::Screens::NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
 
     // When the screen opens
     EXPECT_NO_THROW(screen->Initialize(nullptr));
