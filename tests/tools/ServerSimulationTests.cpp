@@ -57,6 +57,21 @@ protected:
         return lines;
     }
 
+    // Plays a saved game to its end with the JSON log and gives the game's line.
+    static nlohmann::ordered_json ResumeWithTheLog(const std::string& file,
+                                                   const Belot::Engine::Game::RoundState& saved)
+    {
+        SimulatorOptions resume;
+        resume.ResumeFile = file;
+        resume.Seed = 1;
+        resume.Json = true;
+        std::ostringstream games;
+        std::ostringstream summary;
+        const auto totals = Simulation(resume, saved).Run(games, summary);
+        EXPECT_EQ(totals.Games, 1);
+        return nlohmann::ordered_json::parse(Lines(games.str()).at(0));
+    }
+
     static std::string ReadFile(const std::string& path)
     {
         std::ifstream file(path);
@@ -152,15 +167,8 @@ TEST_F(ServerSimulationRun, SavingAfterACardWritesWhatThePauseStoredAndAResumePl
     const auto saved = Network::SavedGameFormat::Read(ReadFile(options.SaveFile));
     ASSERT_EQ(saved.PlayerPlayedCards.size(), 13u);
 
-    SimulatorOptions resume;
-    resume.ResumeFile = options.SaveFile;
-    resume.Seed = 1;
-    resume.Json = true;
-    std::ostringstream resumedGames;
-    const auto totals = Simulation(resume, saved).Run(resumedGames, summary);
+    const auto game = ResumeWithTheLog(options.SaveFile, saved);
 
-    EXPECT_EQ(totals.Games, 1);
-    const auto game = nlohmann::ordered_json::parse(Lines(resumedGames.str()).at(0));
     EXPECT_EQ(game["target"], 201);
     const auto& round = game["rounds"][0];
     EXPECT_EQ(round["roundNumber"], saved.RoundNumber);
@@ -169,6 +177,40 @@ TEST_F(ServerSimulationRun, SavingAfterACardWritesWhatThePauseStoredAndAResumePl
     {
         EXPECT_EQ(round["plays"][index]["card"], saved.PlayerPlayedCards[index].Card->ToString()) << index;
     }
+}
+
+TEST_F(ServerSimulationRun, ARoundSavedAfterItsLastCardIsLoggedWithItsCardsAndDeclarations)
+{
+    // Given a game saved once the 32 cards of its first round are down, before the round is scored
+    auto options = ServerOptions(1, 9);
+    options.SaveAfterCards = 32;
+    options.SaveFile = OutputFile("saved-after-32.json");
+    std::ostringstream games;
+    std::ostringstream summary;
+    ServerSimulation(options).Run(games, summary);
+    const auto saved = Network::SavedGameFormat::Read(ReadFile(options.SaveFile));
+    ASSERT_EQ(saved.PlayerPlayedCards.size(), 32u);
+
+    // When it is resumed with the JSON log, which replays every card without asking a seat
+    const auto game = ResumeWithTheLog(options.SaveFile, saved);
+
+    // Then the round's log holds its 32 cards and the declarations that make up its totals
+    const auto& round = game["rounds"][0];
+    ASSERT_EQ(round["plays"].size(), 32u);
+    for (std::size_t index = 0; index < saved.PlayerPlayedCards.size(); ++index)
+    {
+        EXPECT_EQ(round["plays"][index]["card"], saved.PlayerPlayedCards[index].Card->ToString()) << index;
+    }
+    int counted = 0;
+    for (const auto& announce : round["announces"])
+    {
+        counted += announce["active"] == true ? announce["value"].get<int>() : 0;
+    }
+    const int declared = round["southNorthTotalInRoundPoints"].get<int>() +
+                         round["eastWestTotalInRoundPoints"].get<int>() - 162 -
+                         round["southNorthCapot"].get<int>() - round["eastWestCapot"].get<int>();
+    EXPECT_GT(declared, 0);
+    EXPECT_EQ(counted, declared);
 }
 
 TEST_F(ServerSimulationRun, AGameThatEndsBeforeTheCardToSaveAfterIsAnError)

@@ -68,6 +68,9 @@ Game::PlayCardAction GameRecorder::RecordingSeat::PlayCard(const Players::Player
 std::vector<Game::Announce>
 GameRecorder::RecordingSeat::GetAnnounces(const Players::PlayerGetAnnouncesContext& context)
 {
+    // A round replayed to its end from a saved game asks nobody for a card, but a seat that
+    // declares is still shown the round's live declarations.
+    recorder.liveAnnounces = context.Announces;
     return inner.GetAnnounces(context);
 }
 
@@ -95,11 +98,26 @@ void GameRecorder::RecordingSeat::EndOfTrick(const Game::TrickResult& result)
     {
         auto& round = recorder.rounds.back();
         round.Tricks.push_back(result);
-        if (result.TrickNumber == 8 && recorder.liveActions != nullptr && recorder.liveAnnounces != nullptr)
+        if (result.TrickNumber == 8)
         {
-            // The flags and declarations as they stand when the round has ended.
-            round.Plays = *recorder.liveActions;
-            round.Announces = *recorder.liveAnnounces;
+            // The flags and declarations as they stand when the round has ended. A saved round
+            // whose 32 cards were all replayed showed no seat the round's cards: the game state
+            // holds them, with the same flags, until the round is cleared.
+            if (recorder.liveActions != nullptr)
+            {
+                round.Plays = *recorder.liveActions;
+            }
+            else if (recorder.state != nullptr)
+            {
+                round.Plays = recorder.state->PlayerPlayedCards;
+            }
+            if (recorder.liveAnnounces != nullptr)
+            {
+                round.Announces = *recorder.liveAnnounces;
+            }
+            recorder.announcesSeen = recorder.liveAnnounces != nullptr;
+            recorder.liveActions = nullptr;
+            recorder.liveAnnounces = nullptr;
         }
     }
     inner.EndOfTrick(result);
@@ -112,6 +130,15 @@ void GameRecorder::RecordingSeat::EndOfRound(const Game::RoundResult& result)
         auto& round = recorder.rounds.back();
         round.Result = result;
         round.Contract = result.Contract;
+        if (!recorder.announcesSeen)
+        {
+            // No seat declared and none was asked for a card: the only declaration the round
+            // can hold is a belote, which always counts and so is in the result.
+            round.Announces = result.SouthNorthAnnounce;
+            round.Announces.insert(round.Announces.end(), result.EastWestAnnounce.begin(),
+                                   result.EastWestAnnounce.end());
+        }
+        recorder.announcesSeen = true;
     }
     inner.EndOfRound(result);
 }

@@ -83,9 +83,12 @@ private:
     std::vector<RoundRecord> rounds;
     // The resumed round's record waits for the bidding that the saved state had not finished.
     bool resumedRoundOpen = false;
-    // The round's live lists of played cards and declarations, as the play context showed them.
+    // The round's live lists of played cards and declarations, as the play and declaration
+    // contexts showed them.
     const std::vector<Belot::Engine::Game::PlayCardAction>* liveActions = nullptr;
     const std::vector<Belot::Engine::Game::Announce>* liveAnnounces = nullptr;
+    // Whether the round that just ended showed its declarations to a seat.
+    bool announcesSeen = true;
 };
 
 } // namespace BeloteSim
