@@ -153,6 +153,9 @@ void WebsocketImitator::Send(const SendBody& body)
         if (const auto engine = CurrentEngine())
         {
             engine->Stop();
+            // A copy stored by an earlier pause is of a game the user has given up: a crash before
+            // the next pause or quit must not bring it back at the next start.
+            _preferences.DeleteKey(SessionProgressKey);
             Emit(WebsocketEvents::LeaveAck, std::make_shared<Data::LeaveAckBody>());
         }
         return;

@@ -327,6 +327,23 @@ TEST_F(WebsocketImitatorTest, LeaveStopsTheGameAndIsAnsweredAtOnceOnTheCallerThr
     EXPECT_TRUE(imitator->HasEngine());
 }
 
+TEST_F(WebsocketImitatorTest, LeavingForgetsTheCopyAnEarlierPauseStored)
+{
+    // Given a game stored by a pause the user came back from at once
+    Start();
+    auto& engine = StartGame();
+    engine.roundState = RoundStates::MidBidding();
+    lifecycle.NotifyPaused(true);
+    lifecycle.NotifyPaused(false);
+    ASSERT_TRUE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+
+    // When the user leaves the table
+    imitator->Send(std::make_shared<Network::Data::LeaveGameBody>());
+
+    // Then nothing is left to resume, even if no pause or quit follows
+    EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+}
+
 TEST_F(WebsocketImitatorTest, TalkPlayAndLeaveWithoutAGameAreIgnored)
 {
     Start();
