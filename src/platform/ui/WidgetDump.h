@@ -25,7 +25,8 @@ struct WidgetRecord
     bool operator==(const WidgetRecord&) const = default;
 };
 
-// Lists what is on screen, in drawing order.
+// Lists what is on screen, in drawing order: nothing faded out, outside the canvas or its strip,
+// or hidden beneath something opaque drawn over it.
 class WidgetDump
 {
 public:
