@@ -24,6 +24,9 @@ Window::Window(const WindowOptions& options)
     {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+    // The game answers a phone's back button itself (a popup closes, the exit question opens), so
+    // the system must not also finish the activity on it.
+    SDL_SetHintWithPriority(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         throw SdlError("Cannot start the video system");
