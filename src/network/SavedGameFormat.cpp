@@ -239,13 +239,15 @@ RoundState ReadFields(const ReadJson& root)
     ExpectObject(root, "The saved game");
     RoundState state;
     const std::string path;
-    constexpr int maxInt = std::numeric_limits<std::int32_t>::max();
-    state.SouthNorthPoints = ReadInt(root, path, "SouthNorthPoints", 0, maxInt);
-    state.EastWestPoints = ReadInt(root, path, "EastWestPoints", 0, maxInt);
+    // No game comes near a million points or rounds; a stored number beyond would overflow as the
+    // game adds to it (or never let it end).
+    constexpr int largest = 1'000'000;
+    state.SouthNorthPoints = ReadInt(root, path, "SouthNorthPoints", 0, largest);
+    state.EastWestPoints = ReadInt(root, path, "EastWestPoints", 0, largest);
     state.FirstInRound = ReadSeat(root, path, "FirstInRound");
-    state.RoundNumber = ReadInt(root, path, "RoundNumber", 0, maxInt);
-    state.HangingPoints = ReadInt(root, path, "HangingPoints", 0, maxInt);
-    state.MaxScore = ReadInt(root, path, "MaxScore", 1, maxInt);
+    state.RoundNumber = ReadInt(root, path, "RoundNumber", 0, largest);
+    state.HangingPoints = ReadInt(root, path, "HangingPoints", 0, largest);
+    state.MaxScore = ReadInt(root, path, "MaxScore", 1, largest);
 
     const auto& bids = ArrayOrEmpty(Required(root, path, "Bids"), "Bids");
     // Two bidding turns of four seats at most.

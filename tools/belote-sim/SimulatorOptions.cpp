@@ -130,14 +130,25 @@ SimulatorOptionsParser::Parse(std::span<const std::string_view> arguments)
         const std::string_view value = inlineValue ? *inlineValue : arguments[++index];
         const std::string wrong = "wrong value '" + std::string(value) + "' for " + std::string(name);
 
-        if (name == "--games" || name == "--target")
+        if (name == "--games")
         {
             const auto number = ReadNumber<int>(value);
             if (!number || *number < 1)
             {
                 return wrong + " (a whole number from 1)";
             }
-            (name == "--games" ? options.Games : options.Target) = *number;
+            options.Games = *number;
+        }
+        else if (name == "--target")
+        {
+            // Totals stay a few hundred points above the target, so a target below a million keeps
+            // them far from overflowing; a saved game holds no more either.
+            const auto number = ReadNumber<int>(value);
+            if (!number || *number < 1 || *number > 1'000'000)
+            {
+                return wrong + " (a whole number from 1 to 1000000)";
+            }
+            options.Target = *number;
         }
         else if (name == "--seed")
         {
