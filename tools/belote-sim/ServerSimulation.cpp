@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -93,7 +94,7 @@ public:
         // The server sets the table's pace as it starts the game; the run's bounds replace it.
         EngineSettings::TimeToThinkMin = options.ThinkMin;
         EngineSettings::TimeToThinkMax = options.ThinkMax;
-        const auto silence = std::chrono::milliseconds(std::max(60'000, 40 * options.ThinkMax));
+        const auto silence = std::chrono::milliseconds(std::max<std::int64_t>(60'000, 40LL * options.ThinkMax));
         while (true)
         {
             std::unique_lock lock(mutex);
