@@ -23,7 +23,8 @@ SDL_Rect ToPixelRect(const Rect& rect)
 } // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels)
-    : _renderer(renderer), _fonts(fonts), _canvasScale(canvasScale), _clip(clipPixels)
+    : _renderer(renderer), _fonts(fonts), _canvasScale(canvasScale), _clip(clipPixels), _canvas(clipPixels),
+      _window(clipPixels)
 {
     SDL_RendererInfo info{};
     _software =
@@ -166,6 +167,18 @@ void DrawContext::PushClip(const Rect& pixels)
     _clipStack.push_back(_clip);
     _clip = _clip.Intersection(pixels);
     ApplyClip();
+}
+
+bool DrawContext::PushWindowClip()
+{
+    if (_clip != _canvas)
+    {
+        return false;
+    }
+    _clipStack.push_back(_clip);
+    _clip = _window;
+    ApplyClip();
+    return true;
 }
 
 void DrawContext::PopClip()

@@ -44,6 +44,13 @@ public:
     Rect Clip() const { return _clip; }
     void PushClip(const Rect& pixels);
     void PopClip();
+    // The canvas's rectangle (the first clip) and the whole window, in output pixels.
+    Rect CanvasPixels() const { return _canvas; }
+    Rect WindowPixels() const { return _window; }
+    void SetWindowPixels(const Rect& pixels) { _window = pixels; }
+    // The whole window as the clip, for a backdrop drawn over the letterbox bars: only while no
+    // node above clips more than the canvas. Pushes nothing and returns false otherwise.
+    bool PushWindowClip();
     // The clip in whole output pixels.
     SDL_Rect PixelClip() const;
     // Sets the current clip on the renderer again (after drawing into another target).
@@ -67,6 +74,8 @@ private:
     Affine _transform;
     float _alpha = 1.0f;
     Rect _clip;
+    Rect _canvas;
+    Rect _window;
     std::vector<Rect> _clipStack;
 };
 

@@ -144,6 +144,10 @@ public:
     // dimmer, a panel's background). Buttons, text inputs and scroll strips catch by default.
     bool CatchesTouches() const { return _catchesTouches; }
     void SetCatchesTouches(bool catches) { _catchesTouches = catches; }
+    // A backdrop (the felt, a dimmer) that reaches an edge of the canvas is drawn on to the
+    // window's edge, over the letterbox bars, so that they look like it instead of staying bare.
+    bool FillsWindow() const { return _fillsWindow; }
+    void SetFillsWindow(bool fills) { _fillsWindow = fills; }
     // False when an enclosing opacity group switches interaction off.
     bool IsInteractableInTree() const;
 
@@ -210,6 +214,7 @@ private:
 
     bool _visible = true;
     bool _catchesTouches = false;
+    bool _fillsWindow = false;
     bool _destroyed = false;
     Lifetime _lifetime;
     std::shared_ptr<const int> _alive = std::make_shared<const int>(0);

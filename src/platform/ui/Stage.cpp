@@ -3,6 +3,8 @@
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/TextInput.h"
 
+#include <algorithm>
+
 namespace Platform::UI
 {
 
@@ -50,12 +52,12 @@ void Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, LetterboxColor.R8(), LetterboxColor.G8(), LetterboxColor.B8(), 255);
     const Rect canvas = transform.CanvasPixelRect();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const float right = static_cast<float>(width), bottom = static_cast<float>(height);
     if (FirstCoverage(*_root, transform.CanvasToPixels(), {}, 1.0f, canvas) == Coverage::Whole)
     {
         // Only the letterbox bars: the first picture paints the whole canvas anyway.
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer, &width, &height);
-        const float right = static_cast<float>(width), bottom = static_cast<float>(height);
         const SDL_FRect bars[] = {{0.0f, 0.0f, canvas.X, bottom},
                                   {canvas.Right(), 0.0f, right - canvas.Right(), bottom},
                                   {0.0f, 0.0f, right, canvas.Y},
@@ -73,6 +75,7 @@ void Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
         SDL_RenderClear(renderer);
     }
     DrawContext context(renderer, _fonts, transform.Scale, transform.CanvasPixelRect());
+    context.SetWindowPixels({0.0f, 0.0f, right, bottom});
     DrawNode(*_root, context, transform.CanvasToPixels(), {}, 1.0f);
     SDL_RenderSetClipRect(renderer, nullptr);
     _needsRedraw = false;
@@ -93,7 +96,14 @@ void Stage::DrawNode(const Node& node, DrawContext& context, const Affine& paren
     const Affine transform = parentTransform * node.LocalMatrixWithin(parentSize);
     const Vec2 size = node.SizeWithin(parentSize);
     context.SetNode(transform, alpha);
-    node.Draw(context);
+    if (node._fillsWindow)
+    {
+        DrawOverBars(node, context, transform, size);
+    }
+    else
+    {
+        node.Draw(context);
+    }
     if (node._children.empty())
     {
         return;
@@ -111,6 +121,34 @@ void Stage::DrawNode(const Node& node, DrawContext& context, const Affine& paren
     {
         context.PopClip();
     }
+}
+
+void Stage::DrawOverBars(const Node& node, DrawContext& context, const Affine& transform, Vec2 size) const
+{
+    const Rect canvas = context.CanvasPixels();
+    const Rect window = context.WindowPixels();
+    if (window == canvas || !transform.IsAxisAligned() || size.X <= 0.0f || size.Y <= 0.0f ||
+        !context.PushWindowClip())
+    {
+        node.Draw(context);
+        return;
+    }
+    // Half a pixel short of the canvas's edge still counts as reaching it.
+    constexpr float Reach = 0.5f;
+    const Rect drawn = transform.Bounds({0.0f, 0.0f, size.X, size.Y});
+    const float left = drawn.X <= canvas.X + Reach ? std::min(drawn.X, window.X) : drawn.X;
+    const float top = drawn.Y <= canvas.Y + Reach ? std::min(drawn.Y, window.Y) : drawn.Y;
+    const float right =
+        drawn.Right() >= canvas.Right() - Reach ? std::max(drawn.Right(), window.Right()) : drawn.Right();
+    const float bottom =
+        drawn.Bottom() >= canvas.Bottom() - Reach ? std::max(drawn.Bottom(), window.Bottom()) : drawn.Bottom();
+    const float alpha = context.Alpha();
+    context.SetNode(Affine::Translation({left, top}) *
+                        Affine::Scaling({(right - left) / size.X, (bottom - top) / size.Y}),
+                    alpha);
+    node.Draw(context);
+    context.PopClip();
+    context.SetNode(transform, alpha);
 }
 
 void Stage::PointerDown(Vec2 position)

@@ -11,6 +11,7 @@ PopupsView::PopupsView(ViewContext& context, std::unique_ptr<PopupsViewControlle
     Stretch();
     _dimmer = Add<Platform::UI::Picture>("_dimmer");
     _dimmer->Stretch();
+    _dimmer->SetFillsWindow(true);
     _dimmer->SetColor(Platform::Color::Black().WithAlpha(0.0f));
     _dimmer->SetVisible(false);
     _container = Add<Platform::UI::Node>();

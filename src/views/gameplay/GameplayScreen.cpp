@@ -162,6 +162,7 @@ void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
     _settingsPanel->SetSizeDelta({SettingsPanelWidth, 0.0f});
     _settingsPanel->SetAnchoredPosition({0.0f, 0.0f});
     _settingsPanel->SetColor(PanelColor);
+    _settingsPanel->SetFillsWindow(true);
     // Taps on the panel's empty parts stop there.
     _settingsPanel->SetCatchesTouches(true);
 
@@ -172,6 +173,7 @@ void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
     edge->SetSizeDelta({2.0f, 0.0f});
     edge->SetAnchoredPosition({0.0f, 0.0f});
     edge->SetColor(PanelBorderColor);
+    edge->SetFillsWindow(true);
 
     auto* title = _settingsPanel->Add<Localization::LocalizedText>(
         "_title", context.Localization, context.Timers(), Localization::Keys::GameplaySettingsTitle);
@@ -215,6 +217,7 @@ void GameplayScreen::BuildContainer(Platform::UI::Node& content)
     // The felt is the container's first child; the table goes right above it.
     auto* felt = _container->Add<Picture>("_background");
     felt->Stretch();
+    felt->SetFillsWindow(true);
     felt->SetSprite(SpriteOf(context, Art::TableFelt));
     if (!felt->GetSprite())
     {

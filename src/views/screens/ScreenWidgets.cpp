@@ -80,6 +80,7 @@ Platform::UI::Picture* AddFelt(Platform::UI::Node& parent, const ViewContext& co
 {
     auto* felt = parent.Add<Platform::UI::Picture>("_background");
     felt->Stretch();
+    felt->SetFillsWindow(true);
     felt->SetSprite(Find(context, Art::TableFelt));
     if (!felt->GetSprite())
     {

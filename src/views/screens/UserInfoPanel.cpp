@@ -50,6 +50,7 @@ void UserInfoPanel::BuildTemplate()
     ViewContext& context = Context();
     _backdrop = Add<Platform::UI::Button>("_backdrop");
     _backdrop->Stretch();
+    _backdrop->SetFillsWindow(true);
     _backdrop->SetColor(Platform::Color::Black().WithAlpha(0.0f));
 
     // The sheet waits off the left edge until it slides in.
