@@ -140,8 +140,8 @@ void Stage::DrawOverBars(const Node& node, DrawContext& context, const Affine& t
     const float top = drawn.Y <= canvas.Y + Reach ? std::min(drawn.Y, window.Y) : drawn.Y;
     const float right =
         drawn.Right() >= canvas.Right() - Reach ? std::max(drawn.Right(), window.Right()) : drawn.Right();
-    const float bottom =
-        drawn.Bottom() >= canvas.Bottom() - Reach ? std::max(drawn.Bottom(), window.Bottom()) : drawn.Bottom();
+    const float bottom = drawn.Bottom() >= canvas.Bottom() - Reach ? std::max(drawn.Bottom(), window.Bottom())
+                                                                   : drawn.Bottom();
     const float alpha = context.Alpha();
     context.SetNode(Affine::Translation({left, top}) *
                         Affine::Scaling({(right - left) / size.X, (bottom - top) / size.Y}),
