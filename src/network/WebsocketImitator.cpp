@@ -448,6 +448,9 @@ void WebsocketImitator::OnGameEnd(const Belot::Engine::Game::GameResult& result)
     body->southNorthPoints = result.SouthNorthPoints;
     body->eastWestPoints = result.EastWestPoints;
     body->roundsPlayed = result.RoundsPlayed;
+    // A copy stored by an earlier pause is of a game now over: a crash before the next pause or
+    // quit must not bring it back at the next start.
+    _preferences.DeleteKey(SessionProgressKey);
     Emit(WebsocketEvents::GameEnd, std::move(body));
 }
 

@@ -344,6 +344,25 @@ TEST_F(WebsocketImitatorTest, LeavingForgetsTheCopyAnEarlierPauseStored)
     EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
 }
 
+TEST_F(WebsocketImitatorTest, TheGamesEndForgetsTheCopyAnEarlierPauseStored)
+{
+    // Given a game stored by a pause the user came back from at once
+    Start();
+    auto& engine = StartGame();
+    engine.roundState = RoundStates::MidBidding();
+    lifecycle.NotifyPaused(true);
+    lifecycle.NotifyPaused(false);
+    ASSERT_TRUE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+
+    // When the game ends
+    engine.gameEnd.Raise(&engine, Belot::Engine::Game::GameResult(9, 1012, 640));
+
+    // Then nothing is left to resume, even if no pause or quit follows
+    EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].kind, WebsocketEvents::GameEnd);
+}
+
 TEST_F(WebsocketImitatorTest, TalkPlayAndLeaveWithoutAGameAreIgnored)
 {
     Start();
