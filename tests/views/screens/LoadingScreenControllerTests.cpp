@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumeCase{"NothingScoredYet", 0, 0, 1001, LoadingState::Gameplay, 6.0},
                       ResumeCase{"UsReachedIt", 1001, 300, 1001, LoadingState::Lobby, 2.0},
                       ResumeCase{"TheyPassedIt", 120, 1040, 1001, LoadingState::Lobby, 2.0}),
-    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ResumeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LoadingController, OnlyTheFirstReconnectIsDecidedOn)
 {

@@ -197,7 +197,7 @@ TEST_F(LobbyView, TheSheetShowsTheStoredAvatarBeforeAnyPictureWasPublished)
     // Given a resumed game, where the lobby never showed to publish the avatar
     const auto picture = Platform::Sprite::FromImage(
         scene.window.Renderer(), Platform::Image{4, 4, std::vector<std::uint32_t>(16, 0xFF3366CCu)},
-        Platform::SpriteOptions{"avatar/5"});
+        Platform::SpriteOptions{"avatar/5", {}});
     scene.sprites.Add(Platform::Art::ArtNames::Avatar(5), picture);
     player.SetAvatarIndex(5);
     AddLoadingScreen();

@@ -33,7 +33,7 @@ protected:
 
     // A picture standing in for an avatar: only its identity matters here.
     const NicknameScreenController::AvatarSprite picture = std::make_shared<Platform::Sprite>(
-        nullptr, SDL_Rect{0, 0, 1, 1}, Platform::SpriteOptions{"avatar/7"});
+        nullptr, SDL_Rect{0, 0, 1, 1}, Platform::SpriteOptions{"avatar/7", {}});
     std::unique_ptr<NicknameScreenController> controller;
 };
 
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, NicknameLength,
                                            LengthCase{"Fifteen", "abcdefghijklmno", "abcdefghijklmn"},
                                            LengthCase{"Accents", "ééééééééééééééé", "éééééééééééééé"},
                                            LengthCase{"FourByteSigns", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥🂡x", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥"}),
-                         [](const ::testing::TestParamInfo<LengthCase>& info)
-                         { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LengthCase>& testCase)
+                         { return std::string(testCase.param.name); });
 
 TEST_F(NicknameController, ControllerStartsOnTheStoredAvatar)
 {
