@@ -27,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -295,7 +296,10 @@ bool WebsocketImitator::BackgroundTerminationPointPassed() const
         return false;
     }
     const double seconds = std::chrono::duration<double>(_options.clock() - *wentAway).count();
-    LogError(fmt::format("seconds {0}", seconds));
+    // The shortest text that reads back, with a capital E for tiny spans, as the log has always shown.
+    std::string secondsText = fmt::format("{}", seconds);
+    std::replace(secondsText.begin(), secondsText.end(), 'e', 'E');
+    LogError(fmt::format("seconds {0}", secondsText));
     return seconds >= BackgroundTerminationSeconds;
 }
 

@@ -656,13 +656,13 @@ TEST_F(WebsocketImitatorTest, ComingBackAfter20SecondsOrMoreReloadsTheScene)
     using namespace std::chrono;
     const struct
     {
-        milliseconds away;
+        microseconds away;
         int reloads;
         const char* logged;
     } cases[] = {
         {milliseconds{19900}, 0, "seconds 19.9"},   {milliseconds{20000}, 1, "seconds 20"},
         {milliseconds{20001}, 1, "seconds 20.001"}, {hours{5}, 1, "seconds 18000"},
-        {milliseconds{0}, 0, "seconds 0"},
+        {milliseconds{0}, 0, "seconds 0"},          {microseconds{46}, 0, "seconds 4.6E-05"},
     };
     Start();
     for (const auto& test : cases)
