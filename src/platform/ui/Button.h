@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace Platform::UI
 {
@@ -46,6 +47,15 @@ public:
     // Acts as a tap would (when interactable).
     void Click();
 
+    // How the widget dump lists the button. Its text is its first label unless one is set here (a
+    // card names its card). A button that neighbours may partly cover (a card in a fan) can ask to
+    // be listed by the part a tap still reaches, so that a tap at the centre of what is listed
+    // lands on it.
+    void SetAccessibleText(std::optional<std::string> text) { _accessibleText = std::move(text); }
+    const std::optional<std::string>& AccessibleText() const { return _accessibleText; }
+    void SetListsReachablePart(bool lists) { _listsReachablePart = lists; }
+    bool ListsReachablePart() const { return _listsReachablePart; }
+
 protected:
     void Draw(DrawContext& context) const override;
     Coverage DrawnCoverage(const Affine&, float, const Rect&) const override { return Coverage::Partial; }
@@ -59,6 +69,8 @@ private:
 
     bool _interactable = true;
     bool _pressed = false;
+    bool _listsReachablePart = false;
+    std::optional<std::string> _accessibleText;
     std::array<std::optional<ButtonLook>, 2> _looks; // pressed, disabled
 };
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform::UI
@@ -88,6 +89,44 @@ bool IsWithin(const Node& node, const Node& ancestor)
     return false;
 }
 
+// The largest upright rectangle of the box, on a grid of samples, on which every tap reaches the
+// node: what shows of a card that its neighbours in a fan partly cover. Empty when none does.
+Rect ReachablePart(const Stage& stage, const Node& target, const Rect& box)
+{
+    constexpr int Samples = 32;
+    const float stepX = box.W / Samples;
+    const float stepY = box.H / Samples;
+    // heights[column]: how many cells up from the current row reach the node without a break.
+    std::vector<int> heights(Samples, 0);
+    Rect best{};
+    float bestArea = 0.0f;
+    for (int row = 0; row < Samples; ++row)
+    {
+        for (int column = 0; column < Samples; ++column)
+        {
+            const Vec2 point{box.X + (column + 0.5f) * stepX, box.Y + (row + 0.5f) * stepY};
+            heights[column] = TapReaches(stage, target, point) ? heights[column] + 1 : 0;
+        }
+        // The largest rectangle under this row's histogram.
+        for (int column = 0; column < Samples; ++column)
+        {
+            int height = Samples;
+            for (int end = column; end < Samples && heights[end] > 0; ++end)
+            {
+                height = std::min(height, heights[end]);
+                const float area = static_cast<float>((end - column + 1) * height);
+                if (area > bestArea)
+                {
+                    bestArea = area;
+                    best = {box.X + column * stepX, box.Y + (row + 1 - height) * stepY, (end - column + 1) * stepX,
+                            height * stepY};
+                }
+            }
+        }
+    }
+    return best;
+}
+
 struct DrawnNode
 {
     const Node* Drawn;
@@ -136,17 +175,29 @@ std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTr
         }
         const Vec2 size = node.Size();
         const Rect bounds = world.Bounds({0.0f, 0.0f, size.X, size.Y});
-        const Rect shown = bounds.Intersection(drawn[index].Clip).Intersection(canvas);
+        Rect shown = bounds.Intersection(drawn[index].Clip).Intersection(canvas);
         if (shown.IsEmpty() || HiddenBeneath(stage, drawn, index, shown))
         {
             continue;
         }
         WidgetRecord record;
         record.Path = PathOf(node);
-        const Vec2 centre = world.Apply({size.X * 0.5f, size.Y * 0.5f});
+        Vec2 centre = world.Apply({size.X * 0.5f, size.Y * 0.5f});
+        Rect listed = bounds;
+        if (button && button->ListsReachablePart() && !TapReaches(stage, node, centre))
+        {
+            const Rect part = ReachablePart(stage, node, shown);
+            if (part.IsEmpty())
+            {
+                continue;
+            }
+            listed = part;
+            shown = part;
+            centre = {part.X + part.W * 0.5f, part.Y + part.H * 0.5f};
+        }
         if (button)
         {
-            record.Text = CaptionOf(node);
+            record.Text = button->AccessibleText() ? *button->AccessibleText() : CaptionOf(node);
             record.Interactable = button->IsInteractable() && button->IsInteractableInTree() &&
                                   shown.Contains(centre) && TapReaches(stage, node, centre);
         }
@@ -162,8 +213,8 @@ std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTr
             record.Interactable = owner && owner->IsInteractable() && owner->IsInteractableInTree() &&
                                   shown.Contains(centre) && TapReaches(stage, *owner, centre);
         }
-        const Vec2 topLeft = transform.CanvasToPoints(bounds.Position());
-        const Vec2 bottomRight = transform.CanvasToPoints({bounds.Right(), bounds.Bottom()});
+        const Vec2 topLeft = transform.CanvasToPoints(listed.Position());
+        const Vec2 bottomRight = transform.CanvasToPoints({listed.Right(), listed.Bottom()});
         record.X = static_cast<int>(std::lround(topLeft.X));
         record.Y = static_cast<int>(std::lround(topLeft.Y));
         record.W = static_cast<int>(std::lround(bottomRight.X - topLeft.X));
