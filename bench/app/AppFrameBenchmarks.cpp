@@ -2,6 +2,8 @@
 // of a busy table drawn with the game's own art (the felt, a fan of eight cards, the trick, the
 // deck, the last trick, four seats, score labels, and a popup over the dimmer), the same frame
 // without each part (what each part costs), and the time from nothing to the first frame.
+#include "HeadlessGame.h"
+
 #include "app/Application.h"
 #include "app/ArtLoader.h"
 #include "app/SceneContextInstaller.h"
@@ -46,50 +48,11 @@ enum Part
     Everything = 63,
 };
 
-void Headless()
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-}
-
-// The game headless at 1920 x 1080 on a virtual clock, its art registered.
-struct HeadlessGame
-{
-    explicit HeadlessGame(const std::filesystem::path& folder) : notifications(folder)
-    {
-        Headless();
-        App::AppOptions options;
-        options.Windowed = App::AppOptions::WindowSize{1920, 1080};
-        options.Think = App::AppOptions::ThinkBounds{0, 0};
-        App::ApplicationEnvironment environment;
-        environment.Clock = &clock;
-        environment.Preferences = &preferences;
-        environment.Notifications = &notifications;
-        environment.SystemLocale = &locale;
-        environment.HiddenWindow = true;
-        environment.AssetFolder = BELOTE_ASSET_DIR;
-        app = std::make_unique<App::Application>(options, std::move(environment));
-    }
-
-    void Frame()
-    {
-        clock.Advance(1.0 / 60.0);
-        app->Loop().RunFrame();
-    }
-
-    Platform::VirtualClock clock;
-    Platform::MemoryPreferences preferences;
-    Platform::FileLocalNotifications notifications;
-    Platform::FixedSystemLocale locale{"en-GB"};
-    std::unique_ptr<App::Application> app;
-};
+using Bench::HeadlessGame;
 
 std::filesystem::path BenchFolder()
 {
-    auto folder = std::filesystem::temp_directory_path() / "belote-app-bench";
-    std::filesystem::create_directories(folder);
-    return folder;
+    return Bench::BenchFolder("belote-app-bench");
 }
 
 class BusyPopup : public Views::BasePopup
