@@ -74,6 +74,8 @@ void GameResultPopup::BuildScorePanel(Views::ViewContext& context)
 {
     auto* strip = FindDescendant("_strip");
     _scorePanel = strip->Add<Platform::UI::Node>("_scorePanel");
+    _scorePanel->SetAnchor({0.0f, 0.0f});
+    _scorePanel->SetPivot({0.0f, 0.0f});
     _scorePanel->SetRect({0.0f, 0.0f, CardSize.X, StripHeight});
 
     // A tinted field behind the totals, split by a bar in the outcome's colour.
@@ -106,6 +108,8 @@ void GameResultPopup::BuildReplayPanel(Views::ViewContext& context)
 {
     auto* strip = FindDescendant("_strip");
     _replayPanel = strip->Add<Platform::UI::Node>("_replayPanel");
+    _replayPanel->SetAnchor({0.0f, 0.0f});
+    _replayPanel->SetPivot({0.0f, 0.0f});
     _replayPanel->SetRect({0.0f, 0.0f, CardSize.X, StripHeight});
     _replayPanel->SetVisible(false);
     AddHeading(*_replayPanel, context, Keys::GameResultReplayTitle, {Side, 60.0f, CardSize.X - 2 * Side, 80.0f},
