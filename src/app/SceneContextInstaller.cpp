@@ -1,7 +1,6 @@
 #include "app/SceneContextInstaller.h"
 
 #include "app/ArtLoader.h"
-#include "app/PlaceholderTableView.h"
 #include "app/TableContextInstaller.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationInstaller.h"
@@ -15,6 +14,7 @@
 #include "services/SoundManager.h"
 #include "services/SoundViewController.h"
 #include "views/framework/BaseScreen.h"
+#include "views/framework/ControllerServices.h"
 #include "views/framework/EventSystemManager.h"
 #include "views/framework/PanelManager.h"
 #include "views/framework/PopupsManager.h"
@@ -23,6 +23,7 @@
 #include "views/framework/ScreenManager.h"
 #include "views/gameplay/GameplayScreen.h"
 #include "views/gameplay/GameplayScreenController.h"
+#include "views/gameplay/TableView.h"
 #include "views/popups/ContinueGamePopup.h"
 #include "views/popups/ExitGamePopup.h"
 #include "views/popups/FirstTimePopup.h"
@@ -142,6 +143,9 @@ void SceneContextInstaller::InstallManagers()
     _screenManager = std::make_unique<Views::ScreenManager>(_templates, *_screensLayer);
     _popupsManager = std::make_unique<Views::PopupsManager>(_templates, *_popupsLayer, *_eventSystemManager);
     _panelManager = std::make_unique<Views::PanelManager>(_templates, *_panelsLayer);
+    _controllerServices = std::make_unique<const Views::ControllerServices>(Views::ControllerServices{
+        *_networkService, _platform.Dispatcher, *_playerService, *_soundManager, *_localization, *_screenManager,
+        *_popupsManager, *_panelManager, _platform.Loop.GetTimers()});
 }
 
 void SceneContextInstaller::InstallViewTemplates()
@@ -262,7 +266,7 @@ void SceneContextInstaller::InstallViewTemplates()
 
     // The gameplay table, with a sub-context of its own for each table.
     RegisterView("Views/TableView", [this, &context]
-                 { return std::make_unique<PlaceholderTableView>(context, MakeTableContext()); });
+                 { return std::make_unique<Views::Gameplay::TableView>(context, MakeTableContext()); });
 }
 
 void SceneContextInstaller::BuildSceneViews()
@@ -297,6 +301,7 @@ void SceneContextInstaller::TearDown()
     _popupsView = nullptr;
     // The server next: its engine stops, and nothing more arrives from the game thread.
     _networkService.reset();
+    _controllerServices.reset();
     _panelManager.reset();
     _popupsManager.reset();
     _screenManager.reset();

@@ -31,6 +31,7 @@ class SoundViewController;
 namespace Views
 {
 class BaseScreen;
+struct ControllerServices;
 class EventSystemManager;
 class PanelManager;
 class PopupsManager;
@@ -55,7 +56,8 @@ class TableContextInstaller;
 //  - one per scene, made here: the network service, PlayerService, EventSystemManager,
 //    ScreenManager, PopupsManager, PanelManager, SoundManager, SoundViewController, the
 //    localization controller, the reminders and the sound view;
-//  - one per table: a TableContextInstaller made with each "Views/TableView" (its RoomService);
+//  - one per table: a TableContextInstaller made with each "Views/TableView" (its RoomService
+//    and its GameplayPopupsManager);
 //  - one per use: every view's controller, made by its template's builder below.
 class SceneContextInstaller
 {
@@ -77,6 +79,8 @@ public:
     Views::PopupsManager& Popups() const { return *_popupsManager; }
     Views::PanelManager& Panels() const { return *_panelManager; }
     Views::SoundView& SoundPlayer() const { return *_soundView; }
+    // All of them together, as the controllers take them.
+    const Views::ControllerServices& ControllerServices() const { return *_controllerServices; }
 
     // What views are made with.
     Views::ViewContext& ViewContext() { return *_viewContext; }
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<Views::ScreenManager> _screenManager;
     std::unique_ptr<Views::PopupsManager> _popupsManager;
     std::unique_ptr<Views::PanelManager> _panelManager;
+    std::unique_ptr<const Views::ControllerServices> _controllerServices;
     Views::PopupsView* _popupsView = nullptr;
     // What the scene itself waits for (the reminders after the first frame).
     Platform::Lifetime _lifetime;

@@ -1,13 +1,19 @@
 #include "app/TableContextInstaller.h"
 
+#include "app/SceneContextInstaller.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/ui/Stage.h"
 #include "services/RoomService.h"
+#include "views/gameplay/GameplayPopupsManager.h"
 
 namespace App
 {
 
-TableContextInstaller::TableContextInstaller(SceneContextInstaller& scene,
-                                             Platform::IPreferences& preferences)
-    : _scene(scene), _roomService(std::make_unique<Services::RoomService>(preferences))
+TableContextInstaller::TableContextInstaller(SceneContextInstaller& scene, Platform::IPreferences& preferences)
+    : _scene(scene), _roomService(std::make_unique<Services::RoomService>(preferences)),
+      _popupsManager(std::make_unique<Views::Gameplay::GameplayPopupsManager>(
+          scene.Templates(), scene.Platform().Loop.GetStage().Root(), scene.EventSystem())),
+      _services{scene.ControllerServices(), *_roomService, *_popupsManager}
 {
     _roomService->Initialize();
 }

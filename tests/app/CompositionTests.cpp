@@ -1,7 +1,6 @@
 #include "app/AppTestSupport.h"
-
-#include "app/PlaceholderTableView.h"
 #include "app/TableContextInstaller.h"
+
 #include "network/INetworkService.h"
 #include "network/data/FindRoomBody.h"
 #include "network/data/ReconnectBody.h"
@@ -10,6 +9,7 @@
 #include "views/framework/PopupsView.h"
 #include "views/framework/PopupsViewController.h"
 #include "views/framework/ScreenManager.h"
+#include "views/gameplay/TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +62,17 @@ TEST(Composition, EveryTableGetsItsOwnRoomServiceAndEveryUseItsOwnController)
     // Two tables made from the template, as two games would
     auto first = scene.Templates().Instantiate("Views/TableView");
     auto second = scene.Templates().Instantiate("Views/TableView");
-    auto* firstTable = dynamic_cast<App::PlaceholderTableView*>(first.get());
-    auto* secondTable = dynamic_cast<App::PlaceholderTableView*>(second.get());
+    auto* firstTable = dynamic_cast<Views::Gameplay::TableView*>(first.get());
+    auto* secondTable = dynamic_cast<Views::Gameplay::TableView*>(second.get());
     ASSERT_NE(firstTable, nullptr);
     ASSERT_NE(secondTable, nullptr);
 
-    // Then each has its own room state, shared by what belongs to that table only
-    EXPECT_NE(&firstTable->TableContext().Room(), &secondTable->TableContext().Room());
-    EXPECT_EQ(&firstTable->TableContext().Scene(), &scene);
-    EXPECT_NE(&scene.MakeTableContext()->Room(), &firstTable->TableContext().Room());
+    // Then each has its own room state and popup queue, shared by what belongs to that table only
+    EXPECT_NE(&firstTable->Services().Room, &secondTable->Services().Room);
+    EXPECT_NE(&firstTable->Services().Popups, &secondTable->Services().Popups);
+    EXPECT_EQ(&firstTable->Services().App, &scene.ControllerServices());
+    EXPECT_EQ(&firstTable->Services().App.Player, &scene.Player());
+    EXPECT_NE(&scene.MakeTableContext()->Room(), &firstTable->Services().Room);
     // Controllers are made per use
     EXPECT_NE(scene.MakePopupsViewController(), scene.MakePopupsViewController());
     // And the scene's services are one each

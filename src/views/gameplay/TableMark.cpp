@@ -1,0 +1,55 @@
+#include "views/gameplay/TableMark.h"
+
+#include "platform/art/ArtNames.h"
+#include "platform/graphics/SpriteRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "services/OBStatic.h"
+
+namespace Views::Gameplay
+{
+
+namespace Art = Platform::Art::ArtNames;
+
+namespace
+{
+constexpr Platform::Color MutedText = Platform::Color::Hex(0xA9BDB2);
+constexpr float BadgeSize = 64.0f;
+constexpr float Gap = 14.0f;
+} // namespace
+
+TableMark::TableMark(ViewContext& context) : Node("TableMark")
+{
+    SetSize({Width, Height});
+    for (int index = 0; index < Art::TableBadgeCount; ++index)
+    {
+        _badgeSprites.push_back(context.Sprites.Find(Art::TableBadge(index)));
+    }
+
+    const std::string& text = Services::OBStatic::GetTableMarkText();
+    _text = Add<Platform::UI::Label>("_tableMarkText", text);
+    _text->SetFontSize(24.0f);
+    _text->SetWeight(Platform::FontWeight::Bold);
+    _text->SetColor(MutedText);
+    _text->SetAlignment(Platform::HorizontalAlign::Left);
+    _text->SetFit(Platform::TextFit::Shrink);
+
+    // The badge and the name sit side by side, centred together on the mark.
+    const float textWidth = Width - BadgeSize - Gap;
+    _badge = Add<Platform::UI::Picture>("_tableMarkImage");
+    _badge->SetRect({0.0f, 0.0f, BadgeSize, BadgeSize});
+    const int gameIndex = Services::OBStatic::GetGameIndex();
+    if (gameIndex >= 0 && gameIndex < static_cast<int>(_badgeSprites.size()))
+    {
+        _badge->SetSprite(_badgeSprites[static_cast<std::size_t>(gameIndex)]);
+    }
+    _badge->SetPreserveAspect(true);
+    _text->SetRect({BadgeSize + Gap, 0.0f, textWidth, BadgeSize});
+}
+
+const std::string& TableMark::Text() const
+{
+    return _text->Text();
+}
+
+} // namespace Views::Gameplay

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/Node.h"
+#include "views/framework/ViewContext.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class Sprite;
+}
+
+namespace Platform::UI
+{
+class Label;
+class Picture;
+} // namespace Platform::UI
+
+namespace Views::Gameplay
+{
+
+// The table's badge on the felt: the picture of the game kind being played and the table's
+// localized name, as the table named itself just before.
+class TableMark : public Platform::UI::Node
+{
+public:
+    static constexpr float Width = 520.0f;
+    static constexpr float Height = 64.0f;
+
+    explicit TableMark(ViewContext& context);
+
+    const std::string& Text() const;
+
+private:
+    // The badges by game kind index.
+    std::vector<std::shared_ptr<const Platform::Sprite>> _badgeSprites;
+    Platform::UI::Picture* _badge = nullptr;
+    Platform::UI::Label* _text = nullptr;
+};
+
+} // namespace Views::Gameplay
