@@ -49,8 +49,8 @@ public:
 
     // How the widget dump lists the button. Its text is its first label unless one is set here (a
     // card names its card). A button that neighbours may partly cover (a card in a fan) can ask to
-    // be listed by the part a tap still reaches, so that a tap at the centre of what is listed
-    // lands on it.
+    // be listed by the largest upright part a tap reaches, so that a tap at the centre of what is
+    // listed lands on it (a turned card's box holds corners of its neighbours).
     void SetAccessibleText(std::optional<std::string> text) { _accessibleText = std::move(text); }
     const std::optional<std::string>& AccessibleText() const { return _accessibleText; }
     void SetListsReachablePart(bool lists) { _listsReachablePart = lists; }

@@ -184,7 +184,7 @@ std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTr
         record.Path = PathOf(node);
         Vec2 centre = world.Apply({size.X * 0.5f, size.Y * 0.5f});
         Rect listed = bounds;
-        if (button && button->ListsReachablePart() && !TapReaches(stage, node, centre))
+        if (button && button->ListsReachablePart())
         {
             const Rect part = ReachablePart(stage, node, shown);
             if (part.IsEmpty())

@@ -132,6 +132,15 @@ void PlayerHandController::PlayCard(const Data::CardData& cardData, std::shared_
     _roomService.AddToTableCardsList(std::move(cardItem));
 }
 
+void PlayerHandController::PlaceCard(const Data::CardData& cardData, std::shared_ptr<CardItem> cardItem)
+{
+    if (const auto found = std::find(_cards.begin(), _cards.end(), cardData.code); found != _cards.end())
+    {
+        _cards.erase(found);
+    }
+    _roomService.AddToTableCardsList(std::move(cardItem));
+}
+
 void PlayerHandController::Reconnect(const Network::Data::ReconnectBody& body)
 {
     if (body.active)

@@ -75,6 +75,9 @@ public:
 
     // Sends the user's card and lays its widget on the table.
     void PlayCard(const Data::CardData& cardData, std::shared_ptr<CardItem> cardItem);
+    // Lays on the table the widget of a card the game reports as played without the user's tap (a
+    // resumed game replaying its tricks): the game has it already, so nothing is sent.
+    void PlaceCard(const Data::CardData& cardData, std::shared_ptr<CardItem> cardItem);
 
     // What the view does.
     Common::Event<> DestroyHand;

@@ -28,7 +28,7 @@ void PlayerHandView::OnInitialize(const IViewDataContainer* dataContainer)
     _handlers += _controller->OnTalked.Subscribe([this](const Card& card) { TakeOpenCard(card); });
     _handlers += _controller->OnGetValidCards.Subscribe([this](const std::vector<Card>& cards) { SetValidCards(cards); });
     _handlers += _controller->OnGetAnnounces.Subscribe([this](const std::vector<Card>& cards) { ShowAnnouncement(cards); });
-    _handlers += _controller->OnPlayCard.Subscribe([this](const Data::CardData& card) { PlayCard(card); });
+    _handlers += _controller->OnPlayCard.Subscribe([this](const Data::CardData& card) { PlayedByGame(card); });
     _handlers += _controller->OnExternalValidation.Subscribe([this] { ExternalValidation(); });
     _handlers += _controller->DestroyHand.Subscribe([this] { DestroyHand(); });
 }
@@ -200,7 +200,11 @@ void PlayerHandView::SetAllCardsToOpenState()
     }
 }
 
-void PlayerHandView::PlayCard(const Data::CardData& cardData)
+void PlayerHandView::PlayCard(const Data::CardData& cardData) { Play(cardData, PlayOrigin::User); }
+
+void PlayerHandView::PlayedByGame(const Data::CardData& cardData) { Play(cardData, PlayOrigin::Game); }
+
+void PlayerHandView::Play(const Data::CardData& cardData, PlayOrigin origin)
 {
     SetAllCardsToOpenState();
     const auto item = FirstItemWith(cardData.code);
@@ -218,7 +222,14 @@ void PlayerHandView::PlayCard(const Data::CardData& cardData)
         Context().Tweens().AnchorMove(*rect, PlayedCardPosition, _playDuration).SetEase(Platform::Ease::OutExpo);
         rect->SetName("_playedCard");
     }
-    _controller->PlayCard(cardData, item);
+    if (origin == PlayOrigin::User)
+    {
+        _controller->PlayCard(cardData, item);
+    }
+    else
+    {
+        _controller->PlaceCard(cardData, item);
+    }
     std::erase(_hand, item);
     AlignHand();
 }

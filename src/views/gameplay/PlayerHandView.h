@@ -41,7 +41,11 @@ public:
 
     // The hand's operations (each also reached through the controller's notifications).
     void DrawHand(const std::vector<Data::Card>& cards);
+    // Plays a card of the hand (a tap, or the last card by itself): it flies to the table and is
+    // sent. A card the game reports as played comes through PlayedByGame: it flies the same way
+    // when it is still in the hand, and is not sent again.
     void PlayCard(const Data::CardData& cardData);
+    void PlayedByGame(const Data::CardData& cardData);
     void SetValidCards(const std::vector<Data::Card>& validCards);
     void ShowAnnouncement(const std::vector<Data::Card>& cards);
     void TakeOpenCard(const Data::Card& openCard);
@@ -57,6 +61,12 @@ protected:
     void OnDeInitialize() override;
 
 private:
+    enum class PlayOrigin
+    {
+        User,
+        Game,
+    };
+    void Play(const Data::CardData& cardData, PlayOrigin origin);
     // One card's arrival: after the current delay it appears at the deck and joins the fan.
     void StartCardAppearance(const Data::CardData& cardData, std::size_t position);
     void AddCard(const Data::CardData& cardData, std::size_t position);
