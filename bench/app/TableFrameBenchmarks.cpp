@@ -38,6 +38,7 @@ using Platform::Vec2;
 using Platform::UI::Node;
 
 constexpr int MeasuredFrames = 400;
+constexpr int ScreenFadeFrames = 30;
 
 Node* Below(const Node& from, const std::string& path)
 {
@@ -46,7 +47,8 @@ Node* Below(const Node& from, const std::string& path)
     return first && slash != std::string::npos ? first->Find(path.substr(slash + 1)) : first;
 }
 
-void Collect(const Node& node, const std::function<bool(const Node&)>& wanted, std::vector<const Node*>& found)
+void Collect(const Node& node, const std::function<bool(const Node&)>& wanted,
+             std::vector<const Node*>& found)
 {
     if (node.IsDestroyed() || !node.IsVisible())
     {
@@ -162,7 +164,10 @@ public:
     }
 
 private:
-    bool Has(WebsocketEvents kind) const { return Scene().NetworkService().GetStream(kind).Value() != nullptr; }
+    bool Has(WebsocketEvents kind) const
+    {
+        return Scene().NetworkService().GetStream(kind).Value() != nullptr;
+    }
 
     void Tap(Vec2 point)
     {
@@ -236,7 +241,8 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
             }
             allocations += counter.Count();
         }
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
@@ -257,7 +263,8 @@ int BusiestDealFrame()
     for (int frame = 0; frame < 6 * 60; ++frame)
     {
         scout.Step(HeadlessGame::FrameSeconds);
-        if (scout.MovingCount() > most)
+        // The lobby's fade to the table is over after 0.4 s; what moves later is the deal.
+        if (frame >= ScreenFadeFrames && scout.MovingCount() > most)
         {
             most = scout.MovingCount();
             busiest = frame;

@@ -94,8 +94,10 @@ void GamePointsView::BuildPanel()
     const float numberX = Padding + NameWidth;
     const float targetX = numberX + NumberWidth + TargetGap;
     const float targetWidth = PanelWidth - Padding - targetX;
-    const Widgets::TextLook name{Widgets::BodySize, FontWeight::Regular, Widgets::Text, HorizontalAlign::Left};
-    const Widgets::TextLook number{Widgets::HeadingSize, FontWeight::Bold, Widgets::Text, HorizontalAlign::Right};
+    const Widgets::TextLook name{Widgets::BodySize, FontWeight::Regular, Widgets::Text,
+                                 HorizontalAlign::Left};
+    const Widgets::TextLook number{Widgets::HeadingSize, FontWeight::Bold, Widgets::Text,
+                                   HorizontalAlign::Right};
     const Widgets::TextLook target{Widgets::SmallSize + 4.0f, FontWeight::Regular, Widgets::Muted,
                                    HorizontalAlign::Left};
 

@@ -108,7 +108,8 @@ void LastHandView::BuildPanel()
 {
     ViewContext& context = Context();
     Widgets::AddPanel(*this, context, "_panel", {0.0f, 0.0f, PanelWidth, PanelHeight});
-    const Widgets::TextLook title{Widgets::SmallSize, FontWeight::Bold, Widgets::Gold, HorizontalAlign::Center};
+    const Widgets::TextLook title{Widgets::SmallSize, FontWeight::Bold, Widgets::Gold,
+                                  HorizontalAlign::Center};
     Widgets::AddText(*this, context, "_titleText", Localization::Keys::LastTrickTitle,
                      {18.0f, 10.0f, PanelWidth - 36.0f, TitleHeight}, title)
         ->SetFit(Platform::TextFit::Shrink);
@@ -133,7 +134,8 @@ void LastHandView::AddCards()
         Platform::UI::Node& rect = *card->GetRect();
         rect.SetAnchor({0.0f, 0.0f});
         rect.SetScale(CardScale);
-        rect.SetAnchoredPosition({firstCentre + CardSpacing * static_cast<float>(index), 8.0f + CardHeight / 2.0f});
+        rect.SetAnchoredPosition(
+            {firstCentre + CardSpacing * static_cast<float>(index), 8.0f + CardHeight / 2.0f});
         card->Initialize(nullptr);
         _cardItems.push_back(std::move(card));
     }

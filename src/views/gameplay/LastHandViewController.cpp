@@ -22,8 +22,8 @@ constexpr std::size_t FullHand = 8;
 } // namespace
 
 LastHandViewController::LastHandViewController(const TableServices& services)
-    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher), _roomService(services.Room),
-      _playerService(services.App.Player)
+    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher),
+      _roomService(services.Room), _playerService(services.App.Player)
 {
 }
 

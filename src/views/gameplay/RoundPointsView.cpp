@@ -93,18 +93,21 @@ void RoundPointsView::BuildPanel()
     Widgets::AddPanel(*this, context, "_panel", {left, 0.0f, PanelWidth, PanelHeight});
 
     const float inner = PanelWidth - 2.0f * Padding;
-    const Widgets::TextLook title{Widgets::SmallSize, FontWeight::Bold, Widgets::Gold, HorizontalAlign::Center};
+    const Widgets::TextLook title{Widgets::SmallSize, FontWeight::Bold, Widgets::Gold,
+                                  HorizontalAlign::Center};
     Widgets::AddText(*this, context, "_titleText", Localization::Keys::RoundPointsTitle,
                      {left + Padding, 10.0f, inner, TitleHeight}, title)
         ->SetFit(Platform::TextFit::Shrink);
 
     // Two halves, each a team's name over its points.
     const float half = inner / 2.0f;
-    const Widgets::TextLook name{Widgets::SmallSize, FontWeight::Regular, Widgets::Muted, HorizontalAlign::Center};
+    const Widgets::TextLook name{Widgets::SmallSize, FontWeight::Regular, Widgets::Muted,
+                                 HorizontalAlign::Center};
     const Widgets::TextLook number{36.0f, FontWeight::Bold, Widgets::Text, HorizontalAlign::Center};
     const float nameY = 10.0f + TitleHeight;
     const float numberY = nameY + NameHeight;
-    const auto team = [&](int index, const char* key, const std::string& nameField, const std::string& pointsField)
+    const auto team =
+        [&](int index, const char* key, const std::string& nameField, const std::string& pointsField)
     {
         const float x = left + Padding + static_cast<float>(index) * half;
         Widgets::AddText(*this, context, nameField, key, {x + 4.0f, nameY, half - 8.0f, NameHeight}, name)
@@ -116,8 +119,9 @@ void RoundPointsView::BuildPanel()
     _usPointsText = team(0, Localization::Keys::ScoreUs, "_teamUsText", "_usPointsText");
     _themPointsText = team(1, Localization::Keys::ScoreThem, "_teamThemText", "_themPointsText");
 
-    auto* divider = Widgets::AddPicture(*this, context, {}, {}, {left + PanelWidth / 2.0f - 1.0f, nameY + 4.0f,
-                                                                 2.0f, NameHeight + NumberHeight - 8.0f});
+    auto* divider = Widgets::AddPicture(
+        *this, context, {}, {},
+        {left + PanelWidth / 2.0f - 1.0f, nameY + 4.0f, 2.0f, NameHeight + NumberHeight - 8.0f});
     divider->SetColor(Platform::Color::Hex(0x2F5A45));
 }
 

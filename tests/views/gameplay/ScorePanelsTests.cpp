@@ -45,8 +45,15 @@ class ScorePanelsTest : public ::testing::Test
 protected:
     ScorePanelsTest()
         : room(bed.preferences, 7), tablePopups(bed.scene.templates, bed.scene.stage.Root(), bed.eventSystem),
-          app{bed.network,  bed.scene.dispatcher, bed.player,   bed.sound,        *bed.scene.localization,
-              *bed.screens, *bed.popups,          *bed.panels, bed.scene.loop.GetTimers()},
+          app{bed.network,
+              bed.scene.dispatcher,
+              bed.player,
+              bed.sound,
+              *bed.scene.localization,
+              *bed.screens,
+              *bed.popups,
+              *bed.panels,
+              bed.scene.loop.GetTimers()},
           table{app, room, tablePopups}
     {
         Services::OBStatic::ResetToInitialState();
@@ -105,7 +112,8 @@ protected:
         room.SetRoundResults(body);
         for (int seat = 0; seat < 4; ++seat)
         {
-            bed.network.OnMessage(WebsocketEvents::RoundEnd, std::make_shared<Network::Data::RoundResultBody>(*body));
+            bed.network.OnMessage(WebsocketEvents::RoundEnd,
+                                  std::make_shared<Network::Data::RoundResultBody>(*body));
         }
     }
 
@@ -176,7 +184,8 @@ TEST_F(ScorePanelsTest, RoundPointsStartFromZeroAtEachContractAndComeAndGoWithTh
     EXPECT_EQ(TextOf(view, "_themPointsText"), "0");
     EndTrick(1, 0, 20);
     bed.scene.Step(0.1);
-    EXPECT_EQ(view.ThemPoints(), 20) << "trick 1 of the new round counts although it has a number seen before";
+    EXPECT_EQ(view.ThemPoints(), 20)
+        << "trick 1 of the new round counts although it has a number seen before";
 }
 
 TEST_F(ScorePanelsTest, LastTrickShowsTheTakenCardsWithTheTrumpsTinted)
@@ -216,13 +225,15 @@ TEST_F(ScorePanelsTest, LastTrickShowsTheTakenCardsWithTheTrumpsTinted)
         const CardItem& card = *view.CardItems()[index];
         SCOPED_TRACE(index);
         EXPECT_TRUE(card.IsFaceShown());
-        const auto* image = dynamic_cast<const Platform::UI::Picture*>(card.GetRect()->FindDescendant("image"));
+        const auto* image =
+            dynamic_cast<const Platform::UI::Picture*>(card.GetRect()->FindDescendant("image"));
         ASSERT_NE(image, nullptr);
         const bool tinted = image->GetColor() == CardItem::TrumpColor;
         EXPECT_EQ(tinted, trick[index].suit == Hearts);
         EXPECT_FLOAT_EQ(card.GetRect()->Scale().X, 0.5f) << "a small card, 90 x 130";
     }
-    EXPECT_FLOAT_EQ(view.Find("_cardsWindow/_cardsPanel")->AnchoredPosition().Y, 0.0f) << "the cards have risen";
+    EXPECT_FLOAT_EQ(view.Find("_cardsWindow/_cardsPanel")->AnchoredPosition().Y, 0.0f)
+        << "the cards have risen";
 }
 
 TEST_F(ScorePanelsTest, LastTrickComesAfterTheDealAndGoesAfterTheRound)
