@@ -28,8 +28,8 @@ public:
 
 private:
     std::array<Platform::UI::Picture*, 2> _starsImages{};
-    Platform::Color _wonColor = Platform::Color::Hex(0xE7B549);
-    Platform::Color _lostColor = Platform::Color::Hex(0xF2A7A5);
+    Platform::Color _wonColor = Platform::Color::Hex(0xFFE7A0);
+    Platform::Color _lostColor = Platform::Color::Hex(0xF5F3EE);
 };
 
 } // namespace Views::Gameplay

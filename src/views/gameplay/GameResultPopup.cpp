@@ -24,7 +24,7 @@ namespace Keys = Localization::Keys;
 using Platform::Color;
 using Views::Popups::PopupParts;
 
-constexpr Platform::Vec2 CardSize{1040.0f, 600.0f};
+constexpr Platform::Vec2 CardSize{1040.0f, 560.0f};
 // The strip under the banner where the score and the replay question take turns.
 constexpr float StripTop = 150.0f;
 constexpr float StripHeight = CardSize.Y - StripTop - 24.0f;
@@ -79,8 +79,9 @@ void GameResultPopup::BuildScorePanel(Views::ViewContext& context)
     _scorePanel->SetRect({0.0f, 0.0f, CardSize.X, StripHeight});
 
     // A tinted field behind the totals, split by a bar in the outcome's colour.
-    _backgroundImage = PopupParts::AddPicture(*_scorePanel, context, std::string(Art::PanelTintable),
-                                              {Side, 90.0f, CardSize.X - 2 * Side, 250.0f});
+    _backgroundImage = _scorePanel->Add<Platform::UI::Picture>("_backgroundImage");
+    _backgroundImage->SetRect({Side, 90.0f, CardSize.X - 2 * Side, 250.0f});
+    _backgroundImage->SetSprite(context.Sprites.Find(std::string(Art::PanelTintable)));
     _middleImage = _scorePanel->Add<Platform::UI::Picture>("_middleImage");
     _middleImage->SetRect({CardSize.X / 2 - 3.0f, 120.0f, 6.0f, 190.0f});
 

@@ -114,7 +114,7 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
     {
         auto* header = card.Add<Localization::LocalizedText>("", context.Localization, context.Timers(),
                                                              teams[static_cast<std::size_t>(column)]);
-        header->SetRect({ColumnLeft(column) + TrumpSize + 8.0f, HeaderTop, ColumnWidth - TrumpSize - 8.0f, RowHeight});
+        header->SetRect({ColumnLeft(column), HeaderTop, ColumnWidth - TrumpSize - 8.0f, RowHeight});
         header->SetFontSize(36.0f);
         header->SetWeight(Platform::FontWeight::Bold);
         header->SetColor(PopupParts::Gold);
@@ -122,7 +122,7 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
         header->SetFit(Platform::TextFit::Shrink);
         auto* trump = card.Add<Platform::UI::Picture>(column == 0 ? "_trumpUsImage" + suffix
                                                                   : "_trumpThemImage" + suffix);
-        trump->SetRect({ColumnLeft(column), HeaderTop + (RowHeight - TrumpSize) / 2, TrumpSize, TrumpSize});
+        trump->SetRect({ColumnLeft(column) + ColumnWidth - TrumpSize, HeaderTop + (RowHeight - TrumpSize) / 2, TrumpSize, TrumpSize});
         trump->SetVisible(false);
         (column == 0 ? sheet.TrumpUs : sheet.TrumpThem) = trump;
     }

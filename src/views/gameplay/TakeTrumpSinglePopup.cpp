@@ -14,8 +14,8 @@ namespace Views::Gameplay
 
 namespace
 {
-constexpr float PanelWidth = 720.0f;
-constexpr float TakeWidth = 250.0f;
+constexpr float PanelWidth = 780.0f;
+constexpr float TakeWidth = 310.0f;
 } // namespace
 
 TakeTrumpSinglePopup::TakeTrumpSinglePopup(Views::ViewContext& context,
