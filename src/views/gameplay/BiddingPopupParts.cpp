@@ -24,7 +24,7 @@ namespace
 {
 // The panel's centre below the canvas centre: its top clears the deck and the turned-up card
 // (around y 500), its bottom stays above the ranks in the corners of the hand's cards.
-constexpr float PanelCentreOffsetY = 175.0f;
+constexpr float PanelCentreOffsetY = 182.0f;
 constexpr float CardScale = 0.6f;
 constexpr float Padding = 28.0f;
 constexpr float PassWidth = 250.0f;
@@ -52,9 +52,11 @@ void BiddingPopupParts::AddMessage(Platform::UI::Node& panel, Views::ViewContext
 {
     auto* message =
         panel.Add<Localization::LocalizedText>("_message", context.Localization, context.Timers(), key);
-    message->SetRect({ButtonsLeft, 14.0f, panel.SizeDelta().X - ButtonsLeft - Padding, 48.0f});
-    message->SetFontSize(30.0f);
+    // Two lines at most: the longer languages wrap rather than shrink.
+    message->SetRect({ButtonsLeft, 14.0f, panel.SizeDelta().X - ButtonsLeft - Padding, 72.0f});
+    message->SetFontSize(28.0f);
     message->SetColor(PopupParts::Text);
+    message->SetWrap(Platform::TextWrap::Wrap);
     message->SetAlignment(Platform::HorizontalAlign::Left);
     message->SetFit(Platform::TextFit::Shrink);
 }

@@ -29,11 +29,11 @@ class CardItem;
 class BiddingPopupParts
 {
 public:
-    static constexpr float PanelHeight = 214.0f;
+    static constexpr float PanelHeight = 232.0f;
     // Where the suit buttons start, right of the card.
     static constexpr float ButtonsLeft = 168.0f;
     static constexpr float SuitButtonSize = 120.0f;
-    static constexpr float ButtonsCentreY = 136.0f;
+    static constexpr float ButtonsCentreY = 154.0f;
 
     // The panel, centred across the canvas, its bottom just above the cards of the hand.
     static Platform::UI::Node& AddPanel(Views::BasePopup& popup, const Views::ViewContext& context, float width);

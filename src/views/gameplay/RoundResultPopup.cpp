@@ -23,7 +23,7 @@ using Views::Popups::PopupParts;
 
 constexpr float CardWidth = 980.0f;
 constexpr float Side = 64.0f;
-constexpr float ColumnWidth = 220.0f;
+constexpr float ColumnWidth = 240.0f;
 constexpr float ColumnGap = 40.0f;
 constexpr float HeaderTop = 140.0f;
 constexpr float RowsTop = 214.0f;
@@ -115,7 +115,7 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
         auto* header = card.Add<Localization::LocalizedText>("", context.Localization, context.Timers(),
                                                              teams[static_cast<std::size_t>(column)]);
         header->SetRect({ColumnLeft(column), HeaderTop, ColumnWidth - TrumpSize - 8.0f, RowHeight});
-        header->SetFontSize(36.0f);
+        header->SetFontSize(32.0f);
         header->SetWeight(Platform::FontWeight::Bold);
         header->SetColor(PopupParts::Gold);
         header->SetAlignment(Platform::HorizontalAlign::Right);
