@@ -148,6 +148,10 @@ public:
     // window's edge, over the letterbox bars, so that they look like it instead of staying bare.
     bool FillsWindow() const { return _fillsWindow; }
     void SetFillsWindow(bool fills) { _fillsWindow = fills; }
+    // A piece that runs off an edge of the canvas (the user's hand of cards at the bottom) is drawn
+    // on over the letterbox bars, with its subtree, instead of being cut at the canvas's edge.
+    bool DrawsOverBars() const { return _drawsOverBars; }
+    void SetDrawsOverBars(bool draws) { _drawsOverBars = draws; }
     // False when an enclosing opacity group switches interaction off.
     bool IsInteractableInTree() const;
 
@@ -215,6 +219,7 @@ private:
     bool _visible = true;
     bool _catchesTouches = false;
     bool _fillsWindow = false;
+    bool _drawsOverBars = false;
     bool _destroyed = false;
     Lifetime _lifetime;
     std::shared_ptr<const int> _alive = std::make_shared<const int>(0);

@@ -95,6 +95,19 @@ void Stage::DrawNode(const Node& node, DrawContext& context, const Affine& paren
     }
     const Affine transform = parentTransform * node.LocalMatrixWithin(parentSize);
     const Vec2 size = node.SizeWithin(parentSize);
+    if (node._drawsOverBars && context.PushWindowClip())
+    {
+        // The same drawing with the window, not the canvas, as its bounds.
+        DrawNodeWithin(node, context, transform, size, alpha);
+        context.PopClip();
+        return;
+    }
+    DrawNodeWithin(node, context, transform, size, alpha);
+}
+
+void Stage::DrawNodeWithin(const Node& node, DrawContext& context, const Affine& transform, Vec2 size,
+                           float alpha) const
+{
     context.SetNode(transform, alpha);
     if (node._fillsWindow)
     {

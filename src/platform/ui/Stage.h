@@ -74,6 +74,9 @@ private:
     void QueueDestruction(Node& node);
     void DrawNode(const Node& node, DrawContext& context, const Affine& parentTransform, Vec2 parentSize,
                   float alpha) const;
+    // A node's own drawing and its children's, once its transform and size are known.
+    void DrawNodeWithin(const Node& node, DrawContext& context, const Affine& transform, Vec2 size,
+                        float alpha) const;
     // A node's own painting widened, on each side that reaches the canvas's edge, to the window's.
     void DrawOverBars(const Node& node, DrawContext& context, const Affine& transform, Vec2 size) const;
     // Whether the first node drawn paints the whole canvas opaquely (then clearing it is wasted).

@@ -1,7 +1,6 @@
 #include "views/gameplay/PlayerHandController.h"
 
 #include "common/MainThreadSubscription.h"
-#include "engine/game/AnnounceType.h"
 #include "engine/players/PlayerPosition.h"
 #include "network/Extensions.h"
 #include "network/INetworkService.h"
@@ -19,6 +18,7 @@
 #include "services/RoomService.h"
 #include "services/SoundManager.h"
 #include "services/SoundType.h"
+#include "views/gameplay/AnnounceCards.h"
 #include "views/gameplay/CardItem.h"
 
 #include <algorithm>
@@ -26,45 +26,10 @@
 namespace Views::Gameplay
 {
 
-using Belot::Engine::Game::AnnounceType;
 using Belot::Engine::Game::BidType;
 using Belot::Engine::Players::PlayerPosition;
 using Network::Data::WebsocketEvents;
 
-namespace
-{
-// The cards a declaration shows: a sequence up to its highest card, ranks ascending, or the four
-// cards of a rank in suit order; nothing for belote or an unknown kind.
-std::vector<Data::Card> CardsOf(const Belot::Engine::Game::Announce& announce)
-{
-    std::vector<Data::Card> cards;
-    if (!announce.Card)
-    {
-        return cards;
-    }
-    const Data::Card top = Network::Extensions::ToInterfaceCard(*announce.Card);
-    const int type = static_cast<int>(announce.Type);
-    if (type >= static_cast<int>(AnnounceType::SequenceOf3) && type <= static_cast<int>(AnnounceType::SequenceOf8))
-    {
-        const int length = type + 1;
-        for (int rank = top.type - length + 1; rank <= top.type; ++rank)
-        {
-            if (rank >= 0)
-            {
-                cards.emplace_back(top.suit, rank);
-            }
-        }
-    }
-    else if (type >= static_cast<int>(AnnounceType::FourOfAKind) && type <= static_cast<int>(AnnounceType::FourJacks))
-    {
-        for (int suit = 0; suit < 4; ++suit)
-        {
-            cards.emplace_back(suit, top.type);
-        }
-    }
-    return cards;
-}
-} // namespace
 
 PlayerHandController::PlayerHandController(const TableServices& services)
     : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher), _roomService(services.Room),
@@ -190,7 +155,7 @@ void PlayerHandController::GetAnnounces(const Network::Data::GetAnnouncesBody& b
         {
             continue;
         }
-        const std::vector<Card> cards = CardsOf(announce);
+        const std::vector<Card> cards = AnnounceCards::Of(announce);
         if (!cards.empty() && !_isReconnected)
         {
             OnGetAnnounces.Raise(cards);

@@ -18,6 +18,8 @@ PlayerHandView::PlayerHandView(ViewContext& context, std::unique_ptr<PlayerHandC
 {
     HandPanel().SetAnchoredPosition(HandPoint);
     FanPivot().SetAnchoredPosition(FanPivotPoint);
+    // The fan runs off the bottom of the canvas: in a taller window it goes on over the bar.
+    HandPanel().SetDrawsOverBars(true);
 }
 
 void PlayerHandView::OnInitialize(const IViewDataContainer* dataContainer)
