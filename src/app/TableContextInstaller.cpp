@@ -5,6 +5,7 @@
 #include "platform/ui/Stage.h"
 #include "services/RoomService.h"
 #include "views/gameplay/GameplayPopupsManager.h"
+#include "views/gameplay/TablePopupTemplates.h"
 
 namespace App
 {
@@ -12,10 +13,11 @@ namespace App
 TableContextInstaller::TableContextInstaller(SceneContextInstaller& scene, Platform::IPreferences& preferences)
     : _scene(scene), _roomService(std::make_unique<Services::RoomService>(preferences)),
       _popupsManager(std::make_unique<Views::Gameplay::GameplayPopupsManager>(
-          scene.Templates(), scene.Platform().Loop.GetStage().Root(), scene.EventSystem())),
+          _popupTemplates, scene.Platform().Loop.GetStage().Root(), scene.EventSystem())),
       _services{scene.ControllerServices(), *_roomService, *_popupsManager}
 {
     _roomService->Initialize();
+    RegisterTablePopupTemplates(_popupTemplates, scene.ViewContext(), _services);
 }
 
 TableContextInstaller::~TableContextInstaller() = default;

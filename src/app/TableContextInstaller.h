@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/TemplateRegistry.h"
 #include "views/gameplay/ITableContext.h"
 
 #include <memory>
@@ -25,8 +26,9 @@ namespace App
 class SceneContextInstaller;
 
 // The sub-context of one gameplay table ("Views/TableView"): the objects that live and die with
-// that table (its one RoomService and its one GameplayPopupsManager) and the TableServices every
-// controller of the table is made with, joining them to the scene's application-wide services.
+// that table (its one RoomService, its one GameplayPopupsManager and the templates of the table's
+// popups, made with this table's services) and the TableServices every controller of the table is
+// made with, joining them to the scene's application-wide services.
 // Every new table gets a fresh one, and the table view owns it.
 class TableContextInstaller final : public Views::Gameplay::ITableContext
 {
@@ -47,6 +49,7 @@ public:
 private:
     SceneContextInstaller& _scene;
     std::unique_ptr<Services::RoomService> _roomService;
+    Platform::UI::TemplateRegistry _popupTemplates;
     std::unique_ptr<Views::Gameplay::GameplayPopupsManager> _popupsManager;
     Views::Gameplay::TableServices _services;
 };

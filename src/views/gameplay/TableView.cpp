@@ -2,7 +2,19 @@
 
 #include "platform/system/Lifecycle.h"
 #include "platform/ui/Button.h"
+#include "views/gameplay/DeckView.h"
+#include "views/gameplay/DeckViewController.h"
+#include "views/gameplay/GamePointsView.h"
+#include "views/gameplay/GamePointsViewController.h"
 #include "views/gameplay/GameplayPopupsManager.h"
+#include "views/gameplay/LastHandView.h"
+#include "views/gameplay/LastHandViewController.h"
+#include "views/gameplay/PlayerHandController.h"
+#include "views/gameplay/PlayerHandView.h"
+#include "views/gameplay/RoundPointsView.h"
+#include "views/gameplay/RoundPointsViewController.h"
+#include "views/gameplay/Seat.h"
+#include "views/gameplay/SeatController.h"
 #include "views/gameplay/TableMark.h"
 
 #include <utility>
@@ -16,6 +28,9 @@ namespace
 constexpr Platform::Vec2 TableMarkCentre{960.0f, 292.0f};
 // The user's seat, bottom left.
 constexpr Platform::Vec2 SouthSeatCentre{260.0f, 930.0f};
+// The avatars' centres by seat index: South, East, North, West.
+constexpr std::array<Platform::Vec2, TableView::SeatCount> SeatCentres{
+    SouthSeatCentre, Platform::Vec2{1770.0f, 470.0f}, Platform::Vec2{960.0f, 120.0f}, Platform::Vec2{150.0f, 470.0f}};
 constexpr float SeatButtonSize = 120.0f;
 
 // A sequence step from a callback the caller may have left empty.
@@ -65,7 +80,10 @@ ViewTask TableView::hide(Callback beforeHide, Callback afterHide)
 
 void TableView::OnInitialize(const IViewDataContainer*)
 {
+    // The table hears each message first, then the deck, then the hands.
     _controller->Initialize();
+    _deckView->Initialize(nullptr);
+    _playerHandView->Initialize(nullptr);
     // The badge reads the table's name, which the controller has just set.
     _tableMark = Add<TableMark>(Context());
     _tableMark->SetAnchor({0.0f, 0.0f});
@@ -91,6 +109,7 @@ void TableView::OnInitialize(const IViewDataContainer*)
 void TableView::OnDeInitialize()
 {
     _onFocusChanged.Dispose();
+    _deckView->DeInitialize();
     if (_controller)
     {
         _controller->DeInitialize();
@@ -100,6 +119,26 @@ void TableView::OnDeInitialize()
 
 void TableView::BuildPieces()
 {
+    // Back to front: the score panels, the deck and the trick, the seats with their bubbles, the
+    // user's hand over everything else on the felt; popups go in front of them all. The round
+    // points panel listens from the moment its controller is handed to it.
+    const TableServices& services = Services();
+    ViewContext& context = Context();
+    _roundPointsView =
+        Add<RoundPointsView>(context, std::make_unique<RoundPointsViewController>(services));
+    _lastHandView = Add<LastHandView>(context, std::make_unique<LastHandViewController>(services));
+    _gamePointsView = Add<GamePointsView>(context, std::make_unique<GamePointsViewController>(services));
+    _deckView = Add<DeckView>(context, std::make_unique<DeckViewController>(services));
+    for (int seat = 0; seat < SeatCount; ++seat)
+    {
+        Seat* view = Add<Seat>(context, seat, std::make_unique<SeatController>(services));
+        view->SetAnchor({0.0f, 0.0f});
+        view->SetAnchoredPosition(SeatCentres[static_cast<std::size_t>(seat)]);
+        _seats[static_cast<std::size_t>(seat)] = view;
+    }
+    _playerHandView = Add<PlayerHandView>(context, std::make_unique<PlayerHandController>(services));
+    _playerHandView->SetDeckRect(_deckView->TableCardsRect());
+
     _seatButton = Add<Platform::UI::Button>("_seatButton");
     _seatButton->SetAnchor({0.0f, 0.0f});
     _seatButton->SetPivot({0.5f, 0.5f});
@@ -121,6 +160,12 @@ void TableView::BindViews()
 
 void TableView::StartLatePieces()
 {
+    for (Seat* seat : _seats)
+    {
+        seat->Initialize(nullptr);
+    }
+    _lastHandView->Initialize(nullptr);
+    _gamePointsView->Initialize(nullptr);
 }
 
 } // namespace Views::Gameplay

@@ -17,6 +17,11 @@ class Button;
 namespace Views::Gameplay
 {
 
+class DeckView;
+class GamePointsView;
+class LastHandView;
+class PlayerHandView;
+class RoundPointsView;
 class Seat;
 class TableMark;
 
@@ -39,6 +44,11 @@ public:
     const TableServices& Services() const { return _tableContext->Services(); }
     TableViewController* Controller() const { return _controller.get(); }
     Seat& SeatAt(int playerID) const { return *_seats.at(static_cast<std::size_t>(playerID)); }
+    DeckView& Deck() const { return *_deckView; }
+    PlayerHandView& PlayerHand() const { return *_playerHandView; }
+    RoundPointsView& RoundPoints() const { return *_roundPointsView; }
+    LastHandView& LastHand() const { return *_lastHandView; }
+    GamePointsView& GamePoints() const { return *_gamePointsView; }
     TableMark* Mark() const { return _tableMark; }
     Platform::UI::Button& SeatButton() const { return *_seatButton; }
 
@@ -59,7 +69,12 @@ private:
     Common::SelfDestructiveEvent<> _bindViews;
     Common::Subscription _onFocusChanged;
 
+    RoundPointsView* _roundPointsView = nullptr;
+    LastHandView* _lastHandView = nullptr;
+    GamePointsView* _gamePointsView = nullptr;
+    DeckView* _deckView = nullptr;
     std::array<Seat*, SeatCount> _seats{};
+    PlayerHandView* _playerHandView = nullptr;
     TableMark* _tableMark = nullptr;
     Platform::UI::Button* _seatButton = nullptr;
 };

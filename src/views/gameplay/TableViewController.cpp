@@ -13,7 +13,11 @@
 #include "services/RoomService.h"
 #include "services/TalkStateBody.h"
 #include "views/framework/PopupsManager.h"
+#include "views/gameplay/GameResultPopup.h"
 #include "views/gameplay/GameplayPopupsManager.h"
+#include "views/gameplay/RoundResultPopup.h"
+#include "views/gameplay/TakeTrumpPopup.h"
+#include "views/gameplay/TakeTrumpSinglePopup.h"
 #include "views/popups/GamePausedPopup.h"
 
 namespace Views::Gameplay
@@ -123,7 +127,7 @@ void TableViewController::ShowRoundResult(const std::shared_ptr<const Network::D
     }
     _isRoundResultShown = true;
     _services.Room.SetRoundResults(body);
-    _services.Popups.ShowPopup(RoundResultPopupName, TablePopup);
+    _services.Popups.ShowPopup<RoundResultPopup>(TablePopup);
 }
 
 void TableViewController::ShowGameResult(const std::shared_ptr<const Network::Data::GameEndBody>& body)
@@ -134,7 +138,7 @@ void TableViewController::ShowGameResult(const std::shared_ptr<const Network::Da
     }
     _isGameEndShown = true;
     _services.Room.SetGameEndResults(body);
-    _services.Popups.ShowPopup(GameResultPopupName, TablePopup);
+    _services.Popups.ShowPopup<GameResultPopup>(TablePopup);
 }
 
 void TableViewController::PauseApplication()
@@ -150,12 +154,12 @@ void TableViewController::PauseApplication()
 
 void TableViewController::ShowTakeSingleTrumpPopup()
 {
-    _services.Popups.ShowPopup(TakeTrumpSinglePopupName, TablePopup);
+    _services.Popups.ShowPopup<TakeTrumpSinglePopup>(TablePopup);
 }
 
 void TableViewController::ShowTakeTrumpPopup()
 {
-    _services.Popups.ShowPopup(TakeTrumpPopupName, TablePopup);
+    _services.Popups.ShowPopup<TakeTrumpPopup>(TablePopup);
 }
 
 std::string TableViewController::GetLoaclizedText(const std::string& key) const

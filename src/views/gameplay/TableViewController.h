@@ -28,12 +28,6 @@ namespace Views::Gameplay
 class TableViewController
 {
 public:
-    // The names of the table's popups ("Popups/" + name).
-    static constexpr const char* TakeTrumpSinglePopupName = "TakeTrumpSinglePopup";
-    static constexpr const char* TakeTrumpPopupName = "TakeTrumpPopup";
-    static constexpr const char* RoundResultPopupName = "RoundResultPopup";
-    static constexpr const char* GameResultPopupName = "GameResultPopup";
-
     explicit TableViewController(const TableServices& services);
     ~TableViewController();
     TableViewController(const TableViewController&) = delete;
