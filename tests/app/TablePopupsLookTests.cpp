@@ -75,8 +75,9 @@ protected:
         picture(std::string(Art::CardDeck), {690, 370, 180, 260});
         for (int i = 0; i < 8; ++i)
         {
-            picture(Art::CardFace(i % 4, i), {960.0f - 4 * 120.0f + static_cast<float>(i) * 120.0f - 90.0f + 60.0f,
-                                              830.0f, 180.0f, 260.0f});
+            picture(Art::CardFace(i % 4, i),
+                    {960.0f - 4 * 120.0f + static_cast<float>(i) * 120.0f - 90.0f + 60.0f, 830.0f, 180.0f,
+                     260.0f});
         }
         _popups.SetViewContainer(*_table);
         RegisterTablePopupTemplates(scene.Templates(), scene.ViewContext(), _services);
@@ -100,8 +101,9 @@ protected:
         _popups.ShowPopup<TPopup>({.Dim = true, .CloseOnTapOut = false});
         harness.Step(1.0);
         ASSERT_NE(_popups.Current(), nullptr) << what;
-        harness.Screenshot("table-popup-" + what + "-" + std::string(Localization::LocalizationLanguageName(language)) +
-                           "-" + GetParam().Name + ".png");
+        harness.Screenshot("table-popup-" + what + "-" +
+                           std::string(Localization::LocalizationLanguageName(language)) + "-" +
+                           GetParam().Name + ".png");
         _popups.HidePopup();
         harness.Step(0.5);
         ASSERT_EQ(_popups.Current(), nullptr) << what;
@@ -152,7 +154,8 @@ TEST_P(TablePopupsLook, EveryTablePopupInEveryLanguage)
         // With declarations: a won round with belote, a tierce and four Jacks; a failed contract.
         harness.Scene().Player().SetIsGameWithDeclarations(true);
         auto won = Round(PlayerPosition::South, BidType::Hearts, 102 + 20 + 20 + 200, 60);
-        won->southNorthAnnounce = {Announce(AnnounceType::Belot, nullptr), Announce(AnnounceType::SequenceOf3, nullptr),
+        won->southNorthAnnounce = {Announce(AnnounceType::Belot, nullptr),
+                                   Announce(AnnounceType::SequenceOf3, nullptr),
                                    Announce(AnnounceType::FourJacks, nullptr)};
         _room.SetRoundResults(won);
         Shoot<RoundResultPopup>("round-won", language);
@@ -185,8 +188,9 @@ TEST_P(TablePopupsLook, EveryTablePopupInEveryLanguage)
         Shoot<GameResultPopup>("game-lost", language);
         _popups.ShowPopup<GameResultPopup>({.Dim = true, .CloseOnTapOut = false});
         harness.Step(6.0);
-        harness.Screenshot("table-popup-game-replay-" + std::string(Localization::LocalizationLanguageName(language)) +
-                           "-" + GetParam().Name + ".png");
+        harness.Screenshot("table-popup-game-replay-" +
+                           std::string(Localization::LocalizationLanguageName(language)) + "-" +
+                           GetParam().Name + ".png");
         _popups.HidePopup();
         harness.Step(0.5);
     }

@@ -38,7 +38,7 @@ Platform::UI::Node& BiddingPopupParts::AddPanel(Views::BasePopup& popup, const V
 }
 
 std::shared_ptr<CardItem> BiddingPopupParts::AddOpenCard(Platform::UI::Node& panel,
-                                                          const Views::ViewContext& context)
+                                                         const Views::ViewContext& context)
 {
     const Vec2 size{CardItem::Width * CardScale, CardItem::Height * CardScale};
     auto* holder = panel.Add<Platform::UI::Node>("_openedCard");
@@ -65,15 +65,19 @@ Platform::UI::Button* BiddingPopupParts::AddPassButton(Platform::UI::Node& panel
 {
     const float x = panel.SizeDelta().X - Padding - PassWidth;
     return PopupParts::AddTextButton(panel, context,
-                                     {"_passButton", Localization::Keys::BiddingPass, Art::ButtonStyle::Secondary,
+                                     {"_passButton",
+                                      Localization::Keys::BiddingPass,
+                                      Art::ButtonStyle::Secondary,
                                       {x, ButtonsCentreY - ButtonHeight / 2, PassWidth, ButtonHeight}});
 }
 
-Platform::UI::Button* BiddingPopupParts::AddSuitButton(Platform::UI::Node& panel, const Views::ViewContext& context,
+Platform::UI::Button* BiddingPopupParts::AddSuitButton(Platform::UI::Node& panel,
+                                                       const Views::ViewContext& context,
                                                        const std::string& name, const std::string& imageName,
                                                        Vec2 centre, Platform::UI::Picture*& suitImage)
 {
-    auto* button = PopupParts::AddRoundButton(panel, context, name, Art::IconKind::Check, centre, SuitButtonSize);
+    auto* button =
+        PopupParts::AddRoundButton(panel, context, name, Art::IconKind::Check, centre, SuitButtonSize);
     // The round button's icon makes way for the suit.
     if (auto* icon = button->Find("_icon"))
     {
@@ -91,7 +95,9 @@ Platform::UI::Button* BiddingPopupParts::AddTakeButton(Platform::UI::Node& panel
 {
     auto* button = PopupParts::AddTextButton(
         panel, context,
-        {name, Localization::Keys::BiddingTake, Art::ButtonStyle::Primary,
+        {name,
+         Localization::Keys::BiddingTake,
+         Art::ButtonStyle::Primary,
          {ButtonsLeft, ButtonsCentreY - SuitButtonSize / 2, width, SuitButtonSize}});
     constexpr float chip = 84.0f;
     suitImage = button->Add<Platform::UI::Picture>(imageName);
@@ -106,8 +112,8 @@ Platform::UI::Button* BiddingPopupParts::AddTakeButton(Platform::UI::Node& panel
 
 std::string BiddingPopupParts::SuitChipOfBid(int bidType)
 {
-    return Art::SuitChip(
-        Belot::Engine::Game::BidTypeExtensions::TrumpSuitNumber(static_cast<Belot::Engine::Game::BidType>(bidType)));
+    return Art::SuitChip(Belot::Engine::Game::BidTypeExtensions::TrumpSuitNumber(
+        static_cast<Belot::Engine::Game::BidType>(bidType)));
 }
 
 } // namespace Views::Gameplay

@@ -36,9 +36,11 @@ public:
     static constexpr float ButtonsCentreY = 154.0f;
 
     // The panel, centred across the canvas, its bottom just above the cards of the hand.
-    static Platform::UI::Node& AddPanel(Views::BasePopup& popup, const Views::ViewContext& context, float width);
+    static Platform::UI::Node& AddPanel(Views::BasePopup& popup, const Views::ViewContext& context,
+                                        float width);
     // The turned-up card, face down until the popup shows it.
-    static std::shared_ptr<CardItem> AddOpenCard(Platform::UI::Node& panel, const Views::ViewContext& context);
+    static std::shared_ptr<CardItem> AddOpenCard(Platform::UI::Node& panel,
+                                                 const Views::ViewContext& context);
     // What the user is asked, above the buttons.
     static void AddMessage(Platform::UI::Node& panel, Views::ViewContext& context, const char* key);
     // The secondary pass button at the panel's right end.

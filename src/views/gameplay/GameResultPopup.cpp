@@ -40,8 +40,8 @@ public:
     bool ClipsChildren() const override { return true; }
 };
 
-Localization::LocalizedText* AddHeading(Platform::UI::Node& parent, Views::ViewContext& context, const char* key,
-                                        const Platform::Rect& box, float size, Color color)
+Localization::LocalizedText* AddHeading(Platform::UI::Node& parent, Views::ViewContext& context,
+                                        const char* key, const Platform::Rect& box, float size, Color color)
 {
     auto* text = parent.Add<Localization::LocalizedText>("", context.Localization, context.Timers(), key);
     text->SetRect(box);
@@ -54,7 +54,8 @@ Localization::LocalizedText* AddHeading(Platform::UI::Node& parent, Views::ViewC
 }
 } // namespace
 
-GameResultPopup::GameResultPopup(Views::ViewContext& context, std::unique_ptr<GameResultPopupController> controller)
+GameResultPopup::GameResultPopup(Views::ViewContext& context,
+                                 std::unique_ptr<GameResultPopupController> controller)
     : BasePopup(context, ViewName), _controller(std::move(controller))
 {
     auto& card = PopupParts::AddCard(*this, context, CardSize);
@@ -85,15 +86,15 @@ void GameResultPopup::BuildScorePanel(Views::ViewContext& context)
     _middleImage = _scorePanel->Add<Platform::UI::Picture>("_middleImage");
     _middleImage->SetRect({CardSize.X / 2 - 3.0f, 120.0f, 6.0f, 190.0f});
 
-    AddHeading(*_scorePanel, context, Keys::GameResultTitle, {Side, 10.0f, CardSize.X - 2 * Side, 60.0f}, 36.0f,
-               PopupParts::MutedText);
+    AddHeading(*_scorePanel, context, Keys::GameResultTitle, {Side, 10.0f, CardSize.X - 2 * Side, 60.0f},
+               36.0f, PopupParts::MutedText);
     const float half = (CardSize.X - 2 * Side) / 2;
     const std::array<const char*, 2> teams{Keys::ScoreUs, Keys::ScoreThem};
     for (int team = 0; team < 2; ++team)
     {
         const float left = Side + static_cast<float>(team) * half;
-        AddHeading(*_scorePanel, context, teams[static_cast<std::size_t>(team)], {left + 24.0f, 110.0f, half - 48.0f, 56.0f},
-                   36.0f, PopupParts::Text);
+        AddHeading(*_scorePanel, context, teams[static_cast<std::size_t>(team)],
+                   {left + 24.0f, 110.0f, half - 48.0f, 56.0f}, 36.0f, PopupParts::Text);
         auto* points = _scorePanel->Add<Platform::UI::Label>(team == 0 ? "_usPointsText" : "_themPointsText");
         points->SetRect({left + 24.0f, 180.0f, half - 48.0f, 120.0f});
         points->SetFontSize(60.0f);
@@ -113,16 +114,18 @@ void GameResultPopup::BuildReplayPanel(Views::ViewContext& context)
     _replayPanel->SetPivot({0.0f, 0.0f});
     _replayPanel->SetRect({0.0f, 0.0f, CardSize.X, StripHeight});
     _replayPanel->SetVisible(false);
-    AddHeading(*_replayPanel, context, Keys::GameResultReplayTitle, {Side, 60.0f, CardSize.X - 2 * Side, 80.0f},
-               48.0f, PopupParts::Gold);
+    AddHeading(*_replayPanel, context, Keys::GameResultReplayTitle,
+               {Side, 60.0f, CardSize.X - 2 * Side, 80.0f}, 48.0f, PopupParts::Gold);
     constexpr float gap = 40.0f;
     const float width = (CardSize.X - 2 * Side - gap) / 2;
     _replayButton = PopupParts::AddTextButton(
         *_replayPanel, context,
         {"_replayButton", Keys::GameResultReplay, Art::ButtonStyle::Primary, {Side, 220.0f, width, 96.0f}});
-    _leaveButton = PopupParts::AddTextButton(
-        *_replayPanel, context,
-        {"_leaveButton", Keys::GameResultLeave, Art::ButtonStyle::Secondary, {Side + width + gap, 220.0f, width, 96.0f}});
+    _leaveButton = PopupParts::AddTextButton(*_replayPanel, context,
+                                             {"_leaveButton",
+                                              Keys::GameResultLeave,
+                                              Art::ButtonStyle::Secondary,
+                                              {Side + width + gap, 220.0f, width, 96.0f}});
 }
 
 Views::ViewTask GameResultPopup::show(Callback beforeShow, Callback afterShow)
@@ -168,7 +171,8 @@ void GameResultPopup::BindViews()
         _usPointsText->SetColor(white);
         _themPointsText->SetColor(white.WithAlpha(FadedAlpha));
     }
-    _gameResultBaner->Set(_controller->GetLocalizedText(won ? Keys::FinalScoreWonYou : Keys::FinalScoreLoseYou), won);
+    _gameResultBaner->Set(
+        _controller->GetLocalizedText(won ? Keys::FinalScoreWonYou : Keys::FinalScoreLoseYou), won);
     _usPointsText->SetText(std::to_string(us));
     _themPointsText->SetText(std::to_string(them));
 

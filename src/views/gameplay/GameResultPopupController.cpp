@@ -53,8 +53,8 @@ void GameResultPopupController::ReplayGame()
 {
     _sound.PlaySFX(SoundType::Button2);
     _popups.HidePopup();
-    _network.Send(
-        std::make_shared<Network::Data::FindRoomBody>(Services::OBStatic::GetMaxPoints(), _player.IsGameWithDeclarations()));
+    _network.Send(std::make_shared<Network::Data::FindRoomBody>(Services::OBStatic::GetMaxPoints(),
+                                                                _player.IsGameWithDeclarations()));
 }
 
 void GameResultPopupController::LeaveGame()

@@ -29,7 +29,8 @@ class ResultBannerRibbon : public Platform::UI::Node
 public:
     static constexpr float Height = 96.0f;
 
-    ResultBannerRibbon(std::string name, Views::ViewContext& context, float plateWidth, double animationSpeed);
+    ResultBannerRibbon(std::string name, Views::ViewContext& context, float plateWidth,
+                       double animationSpeed);
 
     Platform::UI::Label& MainText() const { return *_mainText; }
 

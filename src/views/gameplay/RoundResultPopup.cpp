@@ -48,10 +48,12 @@ constexpr std::array<Row, 3> MiniRows{{{Entry::Taken, Keys::RoundResultTaken, "_
 
 float ColumnLeft(int column)
 {
-    return CardWidth - Side - static_cast<float>(2 - column) * ColumnWidth - static_cast<float>(1 - column) * ColumnGap;
+    return CardWidth - Side - static_cast<float>(2 - column) * ColumnWidth -
+           static_cast<float>(1 - column) * ColumnGap;
 }
 
-Platform::UI::Label* AddNumber(Platform::UI::Node& card, const std::string& name, float left, float top, bool total)
+Platform::UI::Label* AddNumber(Platform::UI::Node& card, const std::string& name, float left, float top,
+                               bool total)
 {
     auto* label = card.Add<Platform::UI::Label>(name);
     label->SetRect({left, top, ColumnWidth, RowHeight});
@@ -63,8 +65,8 @@ Platform::UI::Label* AddNumber(Platform::UI::Node& card, const std::string& name
     return label;
 }
 
-Localization::LocalizedText* AddRowName(Platform::UI::Node& card, Views::ViewContext& context, const char* key,
-                                        float top, bool total)
+Localization::LocalizedText* AddRowName(Platform::UI::Node& card, Views::ViewContext& context,
+                                        const char* key, float top, bool total)
 {
     auto* name = card.Add<Localization::LocalizedText>("", context.Localization, context.Timers(), key);
     name->SetRect({Side, top, ColumnLeft(0) - Side - 24.0f, RowHeight});
@@ -102,8 +104,8 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
         sheet.Nodes.push_back(Child(i));
     }
 
-    sheet.Baner = card.Add<RoundResultBaner>(withDeclarations ? "_roundResultBaner" : "_roundResultBanerMini",
-                                             context);
+    sheet.Baner =
+        card.Add<RoundResultBaner>(withDeclarations ? "_roundResultBaner" : "_roundResultBanerMini", context);
     sheet.Baner->SetPivot({0.5f, 0.0f});
     sheet.Baner->SetAnchor({0.5f, 0.0f});
     sheet.Baner->SetAnchoredPosition({0.0f, 28.0f});
@@ -122,7 +124,8 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
         header->SetFit(Platform::TextFit::Shrink);
         auto* trump = card.Add<Platform::UI::Picture>(column == 0 ? "_trumpUsImage" + suffix
                                                                   : "_trumpThemImage" + suffix);
-        trump->SetRect({ColumnLeft(column) + ColumnWidth - TrumpSize, HeaderTop + (RowHeight - TrumpSize) / 2, TrumpSize, TrumpSize});
+        trump->SetRect({ColumnLeft(column) + ColumnWidth - TrumpSize, HeaderTop + (RowHeight - TrumpSize) / 2,
+                        TrumpSize, TrumpSize});
         trump->SetVisible(false);
         (column == 0 ? sheet.TrumpUs : sheet.TrumpThem) = trump;
     }
@@ -134,7 +137,8 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
     {
         AddRowName(card, context, row.Key, top, false);
         const auto kind = static_cast<std::size_t>(row.Kind);
-        sheet.Us[kind] = AddNumber(card, std::string(row.Field) + "UsText" + suffix, ColumnLeft(0), top, false);
+        sheet.Us[kind] =
+            AddNumber(card, std::string(row.Field) + "UsText" + suffix, ColumnLeft(0), top, false);
         sheet.Them[kind] =
             AddNumber(card, std::string(row.Field) + "ThemText" + suffix, ColumnLeft(1), top, false);
     };
@@ -155,7 +159,8 @@ RoundResultPopup::Sheet RoundResultPopup::BuildSheet(Views::ViewContext& context
 Views::ViewTask RoundResultPopup::show(Callback beforeShow, Callback afterShow)
 {
     // It reads for a while, then goes by itself.
-    Context().Timers().After(_hidePeriod + _showHideDuration, GetLifetime(), [this] { _controller->ClosePopup(); });
+    Context().Timers().After(_hidePeriod + _showHideDuration, GetLifetime(),
+                             [this] { _controller->ClosePopup(); });
     return FadeIn(_showHideDuration, std::move(beforeShow), std::move(afterShow), TouchesFrom::Start);
 }
 
@@ -183,7 +188,8 @@ void RoundResultPopup::BindViews()
 void RoundResultPopup::FillSheet(Sheet& sheet)
 {
     const WinLoseState winner = _controller->GetWinner();
-    sheet.Baner->Set(_controller->GetLocalizedTextByKey(RoundResultPopupController::BannerKey(winner)), winner);
+    sheet.Baner->Set(_controller->GetLocalizedTextByKey(RoundResultPopupController::BannerKey(winner)),
+                     winner);
 
     const auto trump = _controller->GetTrumpInfo();
     const auto suitSprite = trump.Suit >= 0 ? Context().Sprites.Find(Art::SuitChip(trump.Suit)) : nullptr;
@@ -192,7 +198,8 @@ void RoundResultPopup::FillSheet(Sheet& sheet)
     sheet.TrumpUs->SetVisible(trump.IsOurTeam && suitSprite);
     sheet.TrumpThem->SetVisible(!trump.IsOurTeam && suitSprite);
 
-    auto fill = [](const std::array<Platform::UI::Label*, 6>& labels, const RoundResultPopupController::TeamTexts& texts)
+    auto fill = [](const std::array<Platform::UI::Label*, 6>& labels,
+                   const RoundResultPopupController::TeamTexts& texts)
     {
         for (std::size_t i = 0; i < labels.size(); ++i)
         {

@@ -63,8 +63,8 @@ AnnounceSums SumByKind(const std::vector<Announce>& announces)
 } // namespace
 
 RoundResultPopupController::RoundResultPopupController(const TableServices& services)
-    : _player(services.App.Player), _room(services.Room), _sound(services.App.Sound), _popups(services.Popups),
-      _localization(services.App.Localization)
+    : _player(services.App.Player), _room(services.Room), _sound(services.App.Sound),
+      _popups(services.Popups), _localization(services.App.Localization)
 {
 }
 
@@ -114,7 +114,8 @@ RoundResultPopupController::TeamTexts RoundResultPopupController::GetAnnounces(b
     }
     else if (winner == defendersWin)
     {
-        texts[Total] = std::to_string(result.southNorthTotalInRoundPoints + result.eastWestTotalInRoundPoints);
+        texts[Total] =
+            std::to_string(result.southNorthTotalInRoundPoints + result.eastWestTotalInRoundPoints);
     }
     else
     {

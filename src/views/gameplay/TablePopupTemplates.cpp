@@ -20,8 +20,9 @@ void RegisterPopup(Platform::UI::TemplateRegistry& templates, Views::ViewContext
                    const TableServices& services)
 {
     templates.Register(GameplayPopupsManager::TemplatePath(TPopup::ViewName),
-                       [&context, &services]
-                       { return std::make_unique<TPopup>(context, std::make_unique<TController>(services)); });
+                       [&context, &services] {
+                           return std::make_unique<TPopup>(context, std::make_unique<TController>(services));
+                       });
 }
 } // namespace
 

@@ -18,7 +18,8 @@ constexpr float PanelWidth = 900.0f;
 constexpr float SuitGap = 28.0f;
 } // namespace
 
-TakeTrumpPopup::TakeTrumpPopup(Views::ViewContext& context, std::unique_ptr<TakeTrumpPopupController> controller)
+TakeTrumpPopup::TakeTrumpPopup(Views::ViewContext& context,
+                               std::unique_ptr<TakeTrumpPopupController> controller)
     : BasePopup(context, ViewName), _controller(std::move(controller))
 {
     auto& panel = BiddingPopupParts::AddPanel(*this, context, PanelWidth);

@@ -25,8 +25,8 @@ TakeTrumpSinglePopup::TakeTrumpSinglePopup(Views::ViewContext& context,
     auto& panel = BiddingPopupParts::AddPanel(*this, context, PanelWidth);
     _openedCardItem = BiddingPopupParts::AddOpenCard(panel, context);
     BiddingPopupParts::AddMessage(panel, context, Localization::Keys::BiddingFirstTurnMessage);
-    _trumpButton =
-        BiddingPopupParts::AddTakeButton(panel, context, "_trumpButton", "_trumpImage", TakeWidth, _trumpImage);
+    _trumpButton = BiddingPopupParts::AddTakeButton(panel, context, "_trumpButton", "_trumpImage", TakeWidth,
+                                                    _trumpImage);
     _passButton = BiddingPopupParts::AddPassButton(panel, context);
     _bindViews.AddAction([this] { BindViews(); });
 }

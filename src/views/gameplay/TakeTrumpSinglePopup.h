@@ -24,7 +24,8 @@ class TakeTrumpSinglePopup : public Views::BasePopup
 public:
     static constexpr const char* ViewName = "TakeTrumpSinglePopup";
 
-    TakeTrumpSinglePopup(Views::ViewContext& context, std::unique_ptr<TakeTrumpSinglePopupController> controller);
+    TakeTrumpSinglePopup(Views::ViewContext& context,
+                         std::unique_ptr<TakeTrumpSinglePopupController> controller);
 
 protected:
     Views::ViewTask show(Callback beforeShow, Callback afterShow) override;

@@ -20,8 +20,8 @@ void SendTrumpBid(int bidType, Services::SoundManager& sound, GameplayPopupsMana
     popups.HidePopup();
     player.AddEventToStream(Network::Data::PlayerEvents::TrumpPopupState,
                             std::make_shared<Network::Data::TalkStateBody>(false));
-    network.Send(std::make_shared<Network::Data::TalkSendBody>(
-        static_cast<Belot::Engine::Game::BidType>(bidType)));
+    network.Send(
+        std::make_shared<Network::Data::TalkSendBody>(static_cast<Belot::Engine::Game::BidType>(bidType)));
 }
 
 } // namespace Views::Gameplay

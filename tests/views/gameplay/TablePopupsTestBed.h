@@ -35,7 +35,8 @@ public:
         {
             ViewTest::RegisterRecording<ViewTest::RecordingScreen>(scene.templates, scene.context, path, log);
         }
-        table = scene.stage.Root().Add<Platform::UI::Node>(Views::Gameplay::GameplayPopupsManager::TableViewName);
+        table =
+            scene.stage.Root().Add<Platform::UI::Node>(Views::Gameplay::GameplayPopupsManager::TableViewName);
         table->Stretch();
         tablePopups.SetViewContainer(*table);
         Views::Gameplay::RegisterTablePopupTemplates(scene.templates, scene.context, services);
@@ -81,7 +82,8 @@ public:
     // The round result a table keeps when RoundEnd arrives: the contract's taker and suit, and
     // both teams' round totals.
     static std::shared_ptr<Network::Data::RoundResultBody>
-    RoundResult(Belot::Engine::Players::PlayerPosition taker, Belot::Engine::Game::BidType suit, int us, int them)
+    RoundResult(Belot::Engine::Players::PlayerPosition taker, Belot::Engine::Game::BidType suit, int us,
+                int them)
     {
         auto body = std::make_shared<Network::Data::RoundResultBody>();
         body->contract.Player = taker;
@@ -102,8 +104,9 @@ public:
 
     Services::RoomService room{preferences, 7};
     Views::Gameplay::GameplayPopupsManager tablePopups{scene.templates, scene.stage.Root(), eventSystem};
-    Views::ControllerServices app{network, scene.dispatcher, player, sound, *scene.localization, *screens, *popups,
-                                  *panels, scene.loop.GetTimers()};
+    Views::ControllerServices app{
+        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
+        *panels, scene.loop.GetTimers()};
     Views::Gameplay::TableServices services{app, room, tablePopups};
     Platform::UI::Node* table = nullptr;
 };

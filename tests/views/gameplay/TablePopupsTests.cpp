@@ -196,7 +196,8 @@ TEST_P(RoundTotals, TheWinnerAndTheTotalsFollowTheContract)
 {
     const RoundCase& round = GetParam();
     bed.player.SetIsGameWithDeclarations(true);
-    auto& popup = ShowRound(TablePopupsTestBed::RoundResult(round.Taker, BidType::Spades, round.Us, round.Them));
+    auto& popup =
+        ShowRound(TablePopupsTestBed::RoundResult(round.Taker, BidType::Spades, round.Us, round.Them));
 
     RoundResultPopupController controller(bed.services);
     controller.Initialize();
@@ -206,32 +207,35 @@ TEST_P(RoundTotals, TheWinnerAndTheTotalsFollowTheContract)
     EXPECT_EQ(Text(popup, "_takenUsText"), std::to_string(round.Us));
     EXPECT_EQ(Text(popup, "_takenThemText"), std::to_string(round.Them));
     EXPECT_EQ(bed.Count(round.Sound), 2);
-    EXPECT_EQ(TablePopupsTestBed::Widget<Platform::UI::Label>(
-                  TablePopupsTestBed::Widget<Platform::UI::Node>(popup, "_roundResultBaner"), "_mainText")
-                  .Text(),
-              bed.scene.localization->GetLocalizedTextByKey(RoundResultPopupController::BannerKey(round.Winner)));
+    EXPECT_EQ(
+        TablePopupsTestBed::Widget<Platform::UI::Label>(
+            TablePopupsTestBed::Widget<Platform::UI::Node>(popup, "_roundResultBaner"), "_mainText")
+            .Text(),
+        bed.scene.localization->GetLocalizedTextByKey(RoundResultPopupController::BannerKey(round.Winner)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TablePopups, RoundTotals,
-    ::testing::Values(RoundCase{"WeTakeAndMakeIt", PlayerPosition::South, 82, 80, WinLoseState::YouWon, "82", "80",
-                                "roundWin"},
-                      RoundCase{"WeTakeAndFail", PlayerPosition::North, 80, 82, WinLoseState::YouLost, "0", "162",
-                                "roundLose"},
-                      RoundCase{"ATieCountsForUsAsTakers", PlayerPosition::South, 81, 81, WinLoseState::YouWon,
-                                "81", "81", "roundWin"},
-                      RoundCase{"ATieCountsForThemAsTakers", PlayerPosition::East, 81, 81, WinLoseState::TheyWon,
-                                "81", "81", "roundWin"},
-                      RoundCase{"TheyTakeAndFail", PlayerPosition::West, 82, 80, WinLoseState::TheyLost, "162", "0",
-                                "roundWin"}),
-    [](const ::testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(TablePopups, RoundTotals,
+                         ::testing::Values(RoundCase{"WeTakeAndMakeIt", PlayerPosition::South, 82, 80,
+                                                     WinLoseState::YouWon, "82", "80", "roundWin"},
+                                           RoundCase{"WeTakeAndFail", PlayerPosition::North, 80, 82,
+                                                     WinLoseState::YouLost, "0", "162", "roundLose"},
+                                           RoundCase{"ATieCountsForUsAsTakers", PlayerPosition::South, 81, 81,
+                                                     WinLoseState::YouWon, "81", "81", "roundWin"},
+                                           RoundCase{"ATieCountsForThemAsTakers", PlayerPosition::East, 81,
+                                                     81, WinLoseState::TheyWon, "81", "81", "roundWin"},
+                                           RoundCase{"TheyTakeAndFail", PlayerPosition::West, 82, 80,
+                                                     WinLoseState::TheyLost, "162", "0", "roundWin"}),
+                         [](const ::testing::TestParamInfo<RoundCase>& info)
+                         { return std::string(info.param.Name); });
 
 TEST_F(TablePopups, DeclarationsAreCountedByKindAndATeamWithoutAnyShowsDashes)
 {
     // Given a round with declarations, won by us with belote, a tierce and four Jacks, and a capot
     bed.player.SetIsGameWithDeclarations(true);
-    auto result = TablePopupsTestBed::RoundResult(PlayerPosition::South, BidType::Hearts, 252 + 20 + 20 + 200 + 90, 0);
-    result->southNorthAnnounce = {Announce(AnnounceType::Belot, nullptr), Announce(AnnounceType::SequenceOf3, nullptr),
+    auto result =
+        TablePopupsTestBed::RoundResult(PlayerPosition::South, BidType::Hearts, 252 + 20 + 20 + 200 + 90, 0);
+    result->southNorthAnnounce = {Announce(AnnounceType::Belot, nullptr),
+                                  Announce(AnnounceType::SequenceOf3, nullptr),
                                   Announce(AnnounceType::FourJacks, nullptr)};
     result->southNorthCapot = 90;
     auto& popup = ShowRound(result);
@@ -277,7 +281,8 @@ TEST_F(TablePopups, WithoutDeclarationsTheShortPanelShowsTakenBeloteCapotAndTota
 TEST_F(TablePopups, TheRoundResultClosesItselfAndTheQueuedGameResultFollowsThenDimGoesOff)
 {
     // Given the last round's result on screen and the game result asked for behind it
-    bed.room.SetRoundResults(TablePopupsTestBed::RoundResult(PlayerPosition::South, BidType::Hearts, 100, 62));
+    bed.room.SetRoundResults(
+        TablePopupsTestBed::RoundResult(PlayerPosition::South, BidType::Hearts, 100, 62));
     bed.room.SetGameEndResults(TablePopupsTestBed::GameEnd(210, 150));
     bed.tablePopups.ShowPopup<RoundResultPopup>({.Dim = true, .CloseOnTapOut = false});
     bed.scene.Step(0.5);
@@ -333,7 +338,8 @@ TEST_P(GameTotals, TheLookTheSoundAndTheWonCounterFollowTheTotals)
                   .Text(),
               bed.scene.localization->GetLocalizedTextByKey(game.WonLook ? "final-score-won-you"
                                                                          : "final-score-lose-you"));
-    const float usAlpha = TablePopupsTestBed::Widget<Platform::UI::Label>(popup, "_usPointsText").GetColor().A;
+    const float usAlpha =
+        TablePopupsTestBed::Widget<Platform::UI::Label>(popup, "_usPointsText").GetColor().A;
     EXPECT_FLOAT_EQ(usAlpha, game.WonLook ? 1.0f : 0.3f);
     EXPECT_EQ(bed.Count(game.Sound), 1);
     EXPECT_EQ(bed.preferences.GetInt("won-count", 0), game.WonCount);
@@ -343,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(TablePopups, GameTotals,
                          ::testing::Values(GameCase{"Won", 215, 150, true, "win", 1},
                                            GameCase{"Lost", 150, 215, false, "lose", 0},
                                            GameCase{"ATieLooksWonButSoundsLost", 205, 205, true, "lose", 1}),
-                         [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<GameCase>& info)
+                         { return std::string(info.param.Name); });
 
 TEST_F(TablePopups, ReplayAsksForAFreshTableWithTheSameTargetAndDeclarations)
 {
