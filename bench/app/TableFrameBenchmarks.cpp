@@ -11,8 +11,10 @@
 #include "app/ArtLoader.h"
 #include "app/SceneContextInstaller.h"
 #include "network/INetworkService.h"
+#include "network/data/PlayCardSendBody.h"
 #include "network/data/TalkSendBody.h"
 #include "network/data/ValidBidsBody.h"
+#include "network/data/ValidCardsBody.h"
 #include "network/data/WebsocketEvents.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -156,7 +158,7 @@ public:
                 [](const Node& node)
                 {
                     const auto* button = dynamic_cast<const Platform::UI::Button*>(&node);
-                    return button && button->IsInteractableInTree();
+                    return button && button->IsInteractable() && button->IsInteractableInTree();
                 },
                 found);
         }
@@ -192,7 +194,35 @@ private:
                     static_cast<Belot::Engine::Game::BidType>(body.availableBids[1])));
             }
         }
-        // A card of the hand is tapped where a tap reaches it (its neighbour covers part of it).
+        if (TapAPlayableCard())
+        {
+            _answeredCards = Scene().NetworkService().GetStream(WebsocketEvents::ValidCards).Value();
+            return;
+        }
+        // A turn whose cards the hand never offers (they were still being dealt when the turn
+        // came) is played through the network, as the hand would have sent it.
+        const auto& valid = Scene().NetworkService().GetStream(WebsocketEvents::ValidCards).Value();
+        if (valid && valid != _answeredCards)
+        {
+            if (valid != _waitingCards)
+            {
+                _waitingCards = valid;
+                _waitingSince = _game.clock.Now();
+            }
+            const auto& cards = static_cast<const Network::Data::ValidCardsBody&>(*valid).cards;
+            if (!cards.empty() && _game.clock.Now() - _waitingSince > StuckTurnSeconds)
+            {
+                _answeredCards = valid;
+                ++_tapped;
+                Scene().NetworkService().Send(
+                    std::make_shared<Network::Data::PlayCardSendBody>(cards.front()));
+            }
+        }
+    }
+
+    // A card of the hand is tapped where a tap reaches it (its neighbour covers part of it).
+    bool TapAPlayableCard()
+    {
         for (const Node* card : PlayableCards())
         {
             const Platform::Rect bounds = card->WorldBounds();
@@ -205,15 +235,21 @@ private:
                     {
                         Tap(point);
                         ++_tapped;
-                        return;
+                        return true;
                     }
                 }
             }
         }
+        return false;
     }
+
+    static constexpr double StuckTurnSeconds = 3.0;
 
     HeadlessGame _game;
     std::shared_ptr<const Network::Data::BaseSocketReceiveBody> _answeredBids;
+    std::shared_ptr<const Network::Data::BaseSocketReceiveBody> _answeredCards;
+    std::shared_ptr<const Network::Data::BaseSocketReceiveBody> _waitingCards;
+    double _waitingSince = 0.0;
     bool _answering = true;
     int _tapped = 0;
 };
