@@ -334,7 +334,11 @@ ViewTask DeckView::DealToSeat(const std::shared_ptr<Deal>& deal, int seat)
                     Context().Tweens().Move(*rect, SeatPoint(seat), _moveDuration);
                     Context().Tweens().Scale(*rect, SeatCardScale, _moveDuration);
                 }
-                if (seat != 0 && !batch->empty())
+                if (seat == 0)
+                {
+                    OnBatchDealt.Raise(seat, deal->cardsCount, static_cast<int>(batch->size()));
+                }
+                else if (!batch->empty())
                 {
                     // The batch joins the seat's closed hand as it lands.
                     Context().Timers().After(_moveDuration, GetLifetime(),

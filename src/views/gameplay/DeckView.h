@@ -57,7 +57,8 @@ public:
     void MoveToHeap(const std::vector<std::shared_ptr<CardItem>>& cards, int winner);
 
     // Heard by the computer seats' closed hands: a dealt batch of count cards reached that seat
-    // (deal is 5 or 3), or the turned-up card did.
+    // (deal is 5 or 3; the user's batch is hidden instead, as the hand shows the real cards), or
+    // the turned-up card did.
     Common::Event<int, int, int> OnBatchDealt;
     Common::Event<int> OnOpenCardDealt;
 

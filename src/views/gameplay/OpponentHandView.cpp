@@ -122,7 +122,9 @@ Vec2 OpponentHandView::OwnDeckPoint() const { return DeckRect().WorldPosition() 
 
 Vec2 OpponentHandView::OffsetFromDeck() const
 {
-    return {CanvasWidth * static_cast<float>(_playerID - 2), _playerID == NorthSeat ? -CanvasHeight : 0.0f};
+    // A screen's width to the seat's side (East right, West left), a screen's height up for North:
+    // the declared cards come in from beyond the seat's edge of the table.
+    return {CanvasWidth * static_cast<float>(2 - _playerID), _playerID == NorthSeat ? -CanvasHeight : 0.0f};
 }
 
 Vec2 OpponentHandView::PlayedCardPosition() const
@@ -222,7 +224,7 @@ void OpponentHandView::ShowAnnouncement(const std::vector<Data::Card>& cards)
             .Wait(_playDuration)
             .Do(step([this, turned](Node& card)
                      { Context().Tweens().Rotate(card, turned, AnnounceTurnSeconds, RotationPath::Direct); }))
-            .Wait(AnnounceTurnSeconds + AnnounceHoldSeconds)
+            .Wait(AnnounceHoldSeconds)
             .Do(step([this, base](Node& card)
                      { Context().Tweens().Rotate(card, base, AnnounceTurnSeconds, RotationPath::Direct); }))
             .Wait(AnnounceTurnSeconds)

@@ -1,0 +1,165 @@
+#pragma once
+
+// What the tests of the deck and the computer seats' hands share: the scene's bed with a table of
+// its own (a room and the table's popup manager), the real deck view and the three opponent hands
+// laid out as the table lays them, and the table's messages as the server sends them.
+
+#include "views/framework/SceneTestBed.h"
+
+#include "engine/game/Announce.h"
+#include "network/Extensions.h"
+#include "network/data/GameEndBody.h"
+#include "network/data/GetAnnouncesBody.h"
+#include "network/data/GetCardsBody.h"
+#include "network/data/GetOpenedCardBody.h"
+#include "network/data/PlayedCardBody.h"
+#include "network/data/TalkedBody.h"
+#include "network/data/TrickEndBody.h"
+#include "services/PlayerEvents.h"
+#include "services/RoomService.h"
+#include "services/TalkStateBody.h"
+#include "views/framework/ControllerServices.h"
+#include "views/gameplay/CardItem.h"
+#include "views/gameplay/DeckView.h"
+#include "views/gameplay/GameplayPopupsManager.h"
+#include "views/gameplay/OpponentHandView.h"
+#include "views/gameplay/TableServices.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace DeckTest
+{
+
+using Belot::Engine::Game::AnnounceType;
+using Belot::Engine::Game::BidType;
+using Belot::Engine::Players::PlayerPosition;
+using Network::Data::WebsocketEvents;
+using Views::Gameplay::CardItem;
+using Views::Gameplay::DeckView;
+using Views::Gameplay::DeckViewController;
+using Views::Gameplay::HandController;
+using Views::Gameplay::OpponentHandView;
+using Views::Gameplay::Data::Card;
+
+class DeckTestBed : public ViewTest::SceneTestBed
+{
+public:
+    // The deck and the three hands as the table makes them: the hands' played cards lie under the
+    // deck's table rectangle, and the hands hear where the deck's cards land.
+    DeckTestBed()
+    {
+        table = screensLayer->Add<Platform::UI::Node>("TableView");
+        table->Stretch();
+        deck = table->Adopt(std::make_unique<DeckView>(scene.context, std::make_unique<DeckViewController>(services)));
+        for (int seat = 1; seat <= 3; ++seat)
+        {
+            auto* hand = table->Adopt(std::make_unique<OpponentHandView>(
+                scene.context, std::make_unique<HandController>(services, seat), seat));
+            hand->SetDeckRect(deck->TableCardsRect());
+            hand->FollowDeck(*deck);
+            hands[static_cast<std::size_t>(seat)] = hand;
+        }
+    }
+
+    void Start()
+    {
+        deck->Initialize(nullptr);
+        for (int seat = 1; seat <= 3; ++seat)
+        {
+            Hand(seat).Initialize(nullptr);
+        }
+        scene.Frame();
+    }
+
+    OpponentHandView& Hand(int seat) const { return *hands.at(static_cast<std::size_t>(seat)); }
+
+    // The server's messages, each followed by a frame so that the table has heard it.
+    void Deal(std::size_t count, PlayerPosition first)
+    {
+        auto body = std::make_shared<Network::Data::GetCardsBody>();
+        for (std::size_t index = 0; index < count; ++index)
+        {
+            body->cards.emplace_back(static_cast<int>(index % 4), static_cast<int>(index));
+        }
+        body->firstPlayerToPlay = first;
+        network.OnMessage(WebsocketEvents::GetCards, body);
+        scene.Frame();
+    }
+    void OpenCard(Card card)
+    {
+        auto body = std::make_shared<Network::Data::GetOpenedCardBody>();
+        body->card = card;
+        network.OnMessage(WebsocketEvents::GetOpenedCard, body);
+        scene.Frame();
+    }
+    void Talked(PlayerPosition seat, BidType bid)
+    {
+        auto body = std::make_shared<Network::Data::TalkedBody>();
+        body->playerPosition = seat;
+        body->type = bid;
+        network.OnMessage(WebsocketEvents::Talked, body);
+        scene.Frame();
+    }
+    void Played(PlayerPosition seat, Card card)
+    {
+        auto body = std::make_shared<Network::Data::PlayedCardBody>();
+        body->playerPosition = seat;
+        body->card = card;
+        network.OnMessage(WebsocketEvents::Played, body);
+        scene.Frame();
+    }
+    // Sent once for every seat, four equal bodies.
+    void TrickEnd(PlayerPosition winner)
+    {
+        for (int copy = 0; copy < 4; ++copy)
+        {
+            auto body = std::make_shared<Network::Data::TrickEndBody>();
+            body->playerPosition = winner;
+            network.OnMessage(WebsocketEvents::TrickEnd, body);
+            scene.Frame();
+        }
+    }
+    void GameEnd()
+    {
+        network.OnMessage(WebsocketEvents::GameEnd, std::make_shared<Network::Data::GameEndBody>());
+        scene.Frame();
+    }
+    void Declared(int trick, AnnounceType type, Card card, PlayerPosition seat)
+    {
+        auto body = std::make_shared<Network::Data::GetAnnouncesBody>();
+        body->trick = trick;
+        Belot::Engine::Game::Announce announce(type, Network::Extensions::ToEngineCard(card));
+        announce.Player = seat;
+        body->announces.push_back(announce);
+        network.OnMessage(WebsocketEvents::GetAnnounces, body);
+        scene.Frame();
+    }
+    // What a bidding popup publishes while it waits for the user (true) and once the user bid.
+    void PopupState(bool isPlayerTurn)
+    {
+        player.AddEventToStream(Network::Data::PlayerEvents::TrumpPopupState,
+                                std::make_shared<Network::Data::TalkStateBody>(isPlayerTurn));
+        scene.Frame();
+    }
+
+    // A first deal from that seat, played out to its end with the turned-up card known.
+    void FirstDealDone(PlayerPosition first, Card open = Card{2, 6})
+    {
+        Deal(5, first);
+        OpenCard(open);
+        scene.Step(6.0);
+    }
+
+    Services::RoomService room{preferences, 7};
+    Views::Gameplay::GameplayPopupsManager tablePopups{scene.templates, scene.stage.Root(), eventSystem};
+    Views::ControllerServices app{network, scene.dispatcher, player, sound, *scene.localization, *screens, *popups,
+                                  *panels, scene.loop.GetTimers()};
+    Views::Gameplay::TableServices services{app, room, tablePopups};
+    Platform::UI::Node* table = nullptr;
+    DeckView* deck = nullptr;
+    std::array<OpponentHandView*, 4> hands{};
+};
+
+} // namespace DeckTest

@@ -1,0 +1,208 @@
+#include "DeckTestBed.h"
+
+#include "engine/players/PlayerPositionExtensions.h"
+
+#include "platform/graphics/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace DeckTest;
+
+namespace
+{
+class OpponentHandTest : public ::testing::Test, public DeckTestBed
+{
+protected:
+    // The widgets the seat's hand put on the table, in play order.
+    std::vector<std::shared_ptr<CardItem>> TableCards() const
+    {
+        Services::RoomService copy = room;
+        return copy.GetTableCards();
+    }
+    static std::string TextOf(const CardItem& card)
+    {
+        return card.GetButton() ? card.GetButton()->AccessibleText().value_or("") : std::string();
+    }
+    // The declared cards fanned out beside a seat (they lie in front of the table).
+    std::vector<Platform::UI::Node*> Fanned() const
+    {
+        std::vector<Platform::UI::Node*> found;
+        for (const auto& child : table->Children())
+        {
+            if (child->Name().rfind("_announce[", 0) == 0 && !child->IsDestroyed())
+            {
+                found.push_back(child.get());
+            }
+        }
+        return found;
+    }
+};
+
+struct PlayCase
+{
+    const char* name;
+    PlayerPosition seat;
+    double seconds;
+    float rotation;
+};
+
+class PlayedCardLanding : public OpponentHandTest, public ::testing::WithParamInterface<PlayCase>
+{
+};
+} // namespace
+
+TEST_P(PlayedCardLanding, APlayedCardFliesFaceUpToTheSeatsPlaceInTheTrick)
+{
+    // Given a dealt table with Spades as trump
+    Start();
+    FirstDealDone(PlayerPosition::South);
+    player.SetTrump(3);
+    const int seat = Belot::Engine::Players::PlayerPositionExtensions::Index(GetParam().seat);
+    OpponentHandView& hand = Hand(seat);
+    ASSERT_EQ(hand.ClosedCardCount(), 5);
+
+    // When the seat plays the Ace of Spades
+    Played(GetParam().seat, Card{3, 7});
+
+    // Then it leaves the closed hand, shows its face at once and joins the table's cards
+    EXPECT_EQ(hand.ClosedCardCount(), 4);
+    EXPECT_EQ(CountOf("cardPlace"), 1u);
+    auto cards = TableCards();
+    ASSERT_EQ(cards.size(), 1u);
+    CardItem& card = *cards.front();
+    EXPECT_TRUE(card.IsFaceShown());
+    EXPECT_EQ(TextOf(card), "A♠");
+    EXPECT_EQ(card.GetRect()->Parent(), &deck->TableCardsRect());
+    EXPECT_EQ(hand.PlayCardSeconds(), GetParam().seconds);
+
+    // And it lands, turned towards its seat, at the seat's place in the loose cross
+    scene.Step(GetParam().seconds + 0.05);
+    const Platform::Vec2 place = card.GetRect()->AnchoredPosition();
+    const Platform::Vec2 wanted = hand.PlayedCardPosition();
+    EXPECT_NEAR(place.X, wanted.X, 0.5f);
+    EXPECT_NEAR(place.Y, wanted.Y, 0.5f);
+    EXPECT_FLOAT_EQ(card.GetRect()->Rotation(), GetParam().rotation);
+    EXPECT_NEAR(card.GetRect()->Scale().X, 0.8f, 1e-4f);
+    EXPECT_EQ(card.GetCardData().code, (Card{3, 7}));
+    const auto* image = dynamic_cast<const Platform::UI::Picture*>(card.GetRect()->FindDescendant("image"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetColor(), CardItem::TrumpColor) << "a trump card is tinted";
+
+    // And it lies within a card's reach of the middle of the table
+    const Platform::Vec2 world = card.GetRect()->WorldPosition();
+    EXPECT_LT(std::abs(world.X - 960.0f), 180.0f);
+    EXPECT_LT(std::abs(world.Y - 520.0f), 120.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpponentHand, PlayedCardLanding,
+    ::testing::Values(PlayCase{"East", PlayerPosition::East, 1.0, -90.0f},
+                      PlayCase{"North", PlayerPosition::North, 0.75, 0.0f},
+                      PlayCase{"West", PlayerPosition::West, 1.0, 90.0f}),
+    [](const ::testing::TestParamInfo<PlayCase>& param) { return std::string(param.param.name); });
+
+TEST_F(OpponentHandTest, TheLatestCardPlayedLiesOnTop)
+{
+    Start();
+    FirstDealDone(PlayerPosition::West);
+    Played(PlayerPosition::West, Card{0, 1});
+    Played(PlayerPosition::North, Card{0, 2});
+    Played(PlayerPosition::East, Card{0, 3});
+    auto cards = TableCards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_LT(cards[0]->GetRect()->SiblingIndex(), cards[1]->GetRect()->SiblingIndex());
+    EXPECT_LT(cards[1]->GetRect()->SiblingIndex(), cards[2]->GetRect()->SiblingIndex());
+    EXPECT_EQ(Hand(1).ClosedCardCount(), 4);
+}
+
+TEST_F(OpponentHandTest, AnotherSeatsCardLeavesThisHandAlone)
+{
+    Start();
+    FirstDealDone(PlayerPosition::East);
+    Played(PlayerPosition::South, Card{0, 1});
+    Played(PlayerPosition::North, Card{0, 2});
+    EXPECT_EQ(Hand(1).ClosedCardCount(), 5);
+    EXPECT_EQ(Hand(3).ClosedCardCount(), 5);
+    EXPECT_EQ(TableCards().size(), 1u) << "the user's card is the user's hand's to lay";
+}
+
+TEST_F(OpponentHandTest, DeclaredCardsFanOutInTheSecondTrickAndGo)
+{
+    // Given a table in its first trick, Hearts trump
+    Start();
+    player.SetTrump(2);
+
+    // When East declares a sequence of three to the Jack of Hearts in the first trick, nothing shows
+    Declared(1, AnnounceType::SequenceOf3, Card{2, 4}, PlayerPosition::East);
+    EXPECT_TRUE(Fanned().empty());
+
+    // When it does in the second trick
+    Declared(2, AnnounceType::SequenceOf3, Card{2, 4}, PlayerPosition::East);
+
+    // Then the Nine, Ten and Jack of Hearts come face up, once with one sound
+    auto fan = Fanned();
+    ASSERT_EQ(fan.size(), 3u);
+    EXPECT_EQ(CountOf("cardPlace"), 1u);
+    const std::vector<std::string> names{"9♥", "10♥", "J♥"};
+    for (std::size_t index = 0; index < fan.size(); ++index)
+    {
+        const auto* button = dynamic_cast<const Platform::UI::Button*>(fan[index]->FindDescendant("button"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->AccessibleText().value_or(""), names[index]);
+    }
+
+    // And they come beside East and fan out 22, 7 and -8 degrees from East's angle
+    scene.Step(1.05);
+    const float base = 90.0f;
+    const std::vector<float> fanAngles{22.0f, 7.0f, -8.0f};
+    for (std::size_t index = 0; index < fan.size(); ++index)
+    {
+        EXPECT_NEAR(fan[index]->Rotation(), base - fanAngles[index], 0.01f) << index;
+        EXPECT_NEAR(fan[index]->WorldPosition().X, Hand(1).AnnouncementPosition().X, 1.0f);
+        EXPECT_GT(fan[index]->WorldPosition().X, 1500.0f) << "beside East";
+    }
+
+    // And fold back and fly off by 3.7 seconds
+    scene.Step(1.6);
+    EXPECT_NEAR(fan[0]->Rotation(), base, 0.01f);
+    scene.Step(1.2);
+    EXPECT_TRUE(Fanned().empty());
+}
+
+TEST_F(OpponentHandTest, FourNinesOfNorthShowTheFourNinesWithTheTrumpTinted)
+{
+    Start();
+    player.SetTrump(1);
+    Declared(2, AnnounceType::FourNines, Card{3, 2}, PlayerPosition::North);
+    auto fan = Fanned();
+    ASSERT_EQ(fan.size(), 4u);
+    for (std::size_t suit = 0; suit < fan.size(); ++suit)
+    {
+        const auto* image = dynamic_cast<const Platform::UI::Picture*>(fan[suit]->FindDescendant("image"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetColor() == CardItem::TrumpColor, suit == 1) << suit;
+    }
+    scene.Step(1.05);
+    EXPECT_GT(fan[0]->WorldPosition().Y, 0.0f);
+    EXPECT_LT(fan[0]->WorldPosition().Y, 300.0f) << "beside North";
+}
+
+TEST_F(OpponentHandTest, TheClosedHandsShowBacksOnly)
+{
+    Start();
+    FirstDealDone(PlayerPosition::North);
+    for (int seat = 1; seat <= 3; ++seat)
+    {
+        for (const auto& card : Hand(seat).Hand())
+        {
+            EXPECT_FALSE(card->IsFaceShown());
+            EXPECT_EQ(TextOf(*card), "");
+        }
+    }
+}
