@@ -23,7 +23,7 @@ public:
     // Where the fan rests and turns about, and how a played card lies under the deck rectangle:
     // 108 units below its centre (the trick's South place), at two thirds of its size.
     static constexpr Platform::Vec2 HandPoint{960.0f, 940.0f};
-    static constexpr Platform::Vec2 FanPivotPoint{960.0f, 1940.0f};
+    static constexpr Platform::Vec2 FanPivotPoint{960.0f, 1660.0f};
     static constexpr Platform::Vec2 PlayedCardPosition{0.0f, 108.0f};
     static constexpr double AlignDuration = 0.5;
     static constexpr double PlayedCardScaleDuration = 0.04;
