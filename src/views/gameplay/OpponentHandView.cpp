@@ -35,8 +35,8 @@ constexpr float CanvasHeight = 1080.0f;
 // the hand's own point relative to the table cards' rectangle, and the names of its played cards.
 constexpr std::array<Vec2, 4> AvatarPoints{Vec2{260.0f, 930.0f}, Vec2{1770.0f, 470.0f}, Vec2{960.0f, 120.0f},
                                            Vec2{150.0f, 470.0f}};
-constexpr std::array<Vec2, 4> DeckPoints{Vec2{0.0f, 108.0f}, Vec2{75.0f, 55.0f}, Vec2{0.0f, -50.0f},
-                                         Vec2{-75.0f, 55.0f}};
+constexpr std::array<Vec2, 4> DeckPoints{Vec2{0.0f, 108.0f}, Vec2{100.0f, 55.0f}, Vec2{0.0f, -50.0f},
+                                         Vec2{-100.0f, 55.0f}};
 constexpr std::array<const char*, 4> PlayedCardNames{"_southCard", "_eastCard", "_northCard", "_westCard"};
 // How far the closed fan's middle card stands out from the avatar's centre, away from the table.
 constexpr float ClosedHandLift = 40.0f;
@@ -203,6 +203,8 @@ void OpponentHandView::ShowAnnouncement(const std::vector<Data::Card>& cards)
         rect.SetScale(0.0f);
         rect.SetParent(parent, Reparent::KeepLocal);
         rect.SetAnchor({0.0f, 0.0f});
+        // The cards turn about their lower edge, as a hand held out, so that every index shows.
+        rect.SetPivot({0.5f, 1.0f});
         Context().Tweens().Scale(rect, _playedCardScale, AnnounceScaleSeconds);
         rect.SetRotation(base);
         rect.SetWorldPosition(away);

@@ -46,9 +46,10 @@ using Views::Gameplay::Data::Card;
 class DeckTestBed : public ViewTest::SceneTestBed
 {
 public:
-    // The deck and the three hands as the table makes them: the hands' played cards lie under the
-    // deck's table rectangle, and the hands hear where the deck's cards land.
-    DeckTestBed()
+    // The deck and the three hands as the table makes them (made at Start, so that a look test can
+    // load the art first): the hands' played cards lie under the deck's table rectangle, and the
+    // hands hear where the deck's cards land. Then one frame for the replayed messages.
+    void Start()
     {
         table = screensLayer->Add<Platform::UI::Node>("TableView");
         table->Stretch();
@@ -61,10 +62,7 @@ public:
             hand->FollowDeck(*deck);
             hands[static_cast<std::size_t>(seat)] = hand;
         }
-    }
-
-    void Start()
-    {
+        OnBuilt();
         deck->Initialize(nullptr);
         for (int seat = 1; seat <= 3; ++seat)
         {
@@ -72,6 +70,9 @@ public:
         }
         scene.Frame();
     }
+    // What a test adds to the table once its pieces exist (listeners, more pieces).
+    virtual void OnBuilt() {}
+    virtual ~DeckTestBed() = default;
 
     OpponentHandView& Hand(int seat) const { return *hands.at(static_cast<std::size_t>(seat)); }
 

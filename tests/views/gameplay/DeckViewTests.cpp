@@ -16,7 +16,7 @@ namespace
 class DeckViewTest : public ::testing::Test, public DeckTestBed
 {
 protected:
-    DeckViewTest()
+    void OnBuilt() override
     {
         batchLog = deck->OnBatchDealt.Subscribe([this](int seat, int, int count)
                                                 { batches.emplace_back(seat, count); });
