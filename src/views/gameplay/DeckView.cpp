@@ -28,6 +28,7 @@ constexpr double FlipSeconds = 0.1;
 constexpr double OpenCardStateSeconds = 0.24;
 constexpr double TurnedUpRestSeconds = 0.4;
 constexpr double HeapDelaySeconds = 0.48;
+constexpr float HeapEndScale = 0.6f;
 // The turned-up card leans this far (clockwise degrees) on its way to the taker.
 constexpr float TakenCardLean = -20.0f;
 // The eleventh card of a completing deal is the deck's last.
@@ -200,6 +201,8 @@ void DeckView::MoveToHeap(const std::vector<std::shared_ptr<CardItem>>& cards, i
                                      }
                                      const Vec2 from = rect->WorldPosition();
                                      const Vec2 to = sideways ? Vec2{target.X, from.Y} : Vec2{from.X, target.Y};
+                                     // The cards shrink into the winner's side as they go.
+                                     Context().Tweens().Scale(*rect, rect->Scale() * HeapEndScale, _moveDuration);
                                      Context()
                                          .Tweens()
                                          .Move(*rect, to, _moveDuration)
