@@ -14,8 +14,8 @@ namespace Art = Platform::Art::ArtNames;
 namespace
 {
 constexpr Platform::Color MutedText = Platform::Color::Hex(0xA9BDB2);
-constexpr float BadgeSize = 64.0f;
-constexpr float Gap = 14.0f;
+constexpr float BadgeSize = 52.0f;
+constexpr float TextHeight = 36.0f;
 } // namespace
 
 TableMark::TableMark(ViewContext& context) : Node("TableMark")
@@ -31,20 +31,18 @@ TableMark::TableMark(ViewContext& context) : Node("TableMark")
     _text->SetFontSize(24.0f);
     _text->SetWeight(Platform::FontWeight::Bold);
     _text->SetColor(MutedText);
-    _text->SetAlignment(Platform::HorizontalAlign::Left);
+    _text->SetAlignment(Platform::HorizontalAlign::Center);
     _text->SetFit(Platform::TextFit::Shrink);
 
-    // The badge and the name sit side by side, centred together on the mark.
-    const float textWidth = Width - BadgeSize - Gap;
     _badge = Add<Platform::UI::Picture>("_tableMarkImage");
-    _badge->SetRect({0.0f, 0.0f, BadgeSize, BadgeSize});
+    _badge->SetRect({(Width - BadgeSize) / 2.0f, 0.0f, BadgeSize, BadgeSize});
     const int gameIndex = Services::OBStatic::GetGameIndex();
     if (gameIndex >= 0 && gameIndex < static_cast<int>(_badgeSprites.size()))
     {
         _badge->SetSprite(_badgeSprites[static_cast<std::size_t>(gameIndex)]);
     }
     _badge->SetPreserveAspect(true);
-    _text->SetRect({BadgeSize + Gap, 0.0f, textWidth, BadgeSize});
+    _text->SetRect({0.0f, Height - TextHeight, Width, TextHeight});
 }
 
 const std::string& TableMark::Text() const

@@ -21,13 +21,13 @@ class Picture;
 namespace Views::Gameplay
 {
 
-// The table's badge on the felt: the picture of the game kind being played and the table's
+// The table's badge on the felt: the picture of the game kind being played over the table's
 // localized name, as the table named itself just before.
 class TableMark : public Platform::UI::Node
 {
 public:
-    static constexpr float Width = 520.0f;
-    static constexpr float Height = 64.0f;
+    static constexpr float Width = 420.0f;
+    static constexpr float Height = 92.0f;
 
     explicit TableMark(ViewContext& context);
 

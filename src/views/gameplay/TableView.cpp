@@ -7,8 +7,10 @@
 #include "views/gameplay/GamePointsView.h"
 #include "views/gameplay/GamePointsViewController.h"
 #include "views/gameplay/GameplayPopupsManager.h"
+#include "views/gameplay/HandController.h"
 #include "views/gameplay/LastHandView.h"
 #include "views/gameplay/LastHandViewController.h"
+#include "views/gameplay/OpponentHandView.h"
 #include "views/gameplay/PlayerHandController.h"
 #include "views/gameplay/PlayerHandView.h"
 #include "views/gameplay/RoundPointsView.h"
@@ -17,6 +19,7 @@
 #include "views/gameplay/SeatController.h"
 #include "views/gameplay/TableMark.h"
 
+#include <string>
 #include <utility>
 
 namespace Views::Gameplay
@@ -74,16 +77,28 @@ ViewTask TableView::show(Callback beforeShow, Callback afterShow)
 
 ViewTask TableView::hide(Callback beforeHide, Callback afterHide)
 {
-    // The table stays as it is while it waits to go.
-    return Sequence().Do(Step(std::move(beforeHide))).Wait(HideDuration).Do(Step(std::move(afterHide))).Start();
+    // The table stays on screen as it is while it waits to go, deaf to the next game's messages,
+    // which belong to the table that replaces it.
+    return Sequence()
+        .Do(Step(std::move(beforeHide)))
+        .Do([this] { DeInitialize(); })
+        .Wait(HideDuration)
+        .Do(Step(std::move(afterHide)))
+        .Start();
 }
 
 void TableView::OnInitialize(const IViewDataContainer*)
 {
-    // The table hears each message first, then the deck, then the hands.
+    // The round points panel has listened since it was made; the table hears each message next,
+    // then the deck, then the hands.
+    _roundPointsView->Initialize(nullptr);
     _controller->Initialize();
     _deckView->Initialize(nullptr);
     _playerHandView->Initialize(nullptr);
+    for (OpponentHandView* hand : _opponentHandViews)
+    {
+        hand->Initialize(nullptr);
+    }
     // The badge reads the table's name, which the controller has just set.
     _tableMark = Add<TableMark>(Context());
     _tableMark->SetAnchor({0.0f, 0.0f});
@@ -110,6 +125,19 @@ void TableView::OnDeInitialize()
 {
     _onFocusChanged.Dispose();
     _deckView->DeInitialize();
+    // The other pieces would let go when destroyed; a table on its way out lets go of them now.
+    _playerHandView->DeInitialize();
+    for (OpponentHandView* hand : _opponentHandViews)
+    {
+        hand->DeInitialize();
+    }
+    for (Seat* seat : _seats)
+    {
+        seat->DeInitialize();
+    }
+    _roundPointsView->DeInitialize();
+    _lastHandView->DeInitialize();
+    _gamePointsView->DeInitialize();
     if (_controller)
     {
         _controller->DeInitialize();
@@ -129,6 +157,15 @@ void TableView::BuildPieces()
     _lastHandView = Add<LastHandView>(context, std::make_unique<LastHandViewController>(services));
     _gamePointsView = Add<GamePointsView>(context, std::make_unique<GamePointsViewController>(services));
     _deckView = Add<DeckView>(context, std::make_unique<DeckViewController>(services));
+    for (std::size_t index = 0; index < _opponentHandViews.size(); ++index)
+    {
+        const int seat = static_cast<int>(index) + 1;
+        auto* hand = Add<OpponentHandView>(context, std::make_unique<HandController>(services, seat), seat);
+        hand->SetName("_opponentHandViews[" + std::to_string(index) + "]");
+        hand->SetDeckRect(_deckView->TableCardsRect());
+        hand->FollowDeck(*_deckView);
+        _opponentHandViews[index] = hand;
+    }
     for (int seat = 0; seat < SeatCount; ++seat)
     {
         Seat* view = Add<Seat>(context, seat, std::make_unique<SeatController>(services));
@@ -144,6 +181,8 @@ void TableView::BuildPieces()
     _seatButton->SetPivot({0.5f, 0.5f});
     _seatButton->SetSize({SeatButtonSize, SeatButtonSize});
     _seatButton->SetAnchoredPosition(SouthSeatCentre);
+    // It lies over the user's avatar and draws nothing of its own.
+    _seatButton->SetColor(Platform::Color::White().WithAlpha(0.0f));
 }
 
 void TableView::BindViews()
@@ -160,6 +199,10 @@ void TableView::BindViews()
 
 void TableView::StartLatePieces()
 {
+    if (!IsInitialized())
+    {
+        return;
+    }
     for (Seat* seat : _seats)
     {
         seat->Initialize(nullptr);

@@ -20,6 +20,7 @@ namespace Views::Gameplay
 class DeckView;
 class GamePointsView;
 class LastHandView;
+class OpponentHandView;
 class PlayerHandView;
 class RoundPointsView;
 class Seat;
@@ -46,6 +47,8 @@ public:
     Seat& SeatAt(int playerID) const { return *_seats.at(static_cast<std::size_t>(playerID)); }
     DeckView& Deck() const { return *_deckView; }
     PlayerHandView& PlayerHand() const { return *_playerHandView; }
+    // East, North and West, in that order.
+    OpponentHandView& OpponentHand(std::size_t index) const { return *_opponentHandViews.at(index); }
     RoundPointsView& RoundPoints() const { return *_roundPointsView; }
     LastHandView& LastHand() const { return *_lastHandView; }
     GamePointsView& GamePoints() const { return *_gamePointsView; }
@@ -73,6 +76,7 @@ private:
     LastHandView* _lastHandView = nullptr;
     GamePointsView* _gamePointsView = nullptr;
     DeckView* _deckView = nullptr;
+    std::array<OpponentHandView*, SeatCount - 1> _opponentHandViews{};
     std::array<Seat*, SeatCount> _seats{};
     PlayerHandView* _playerHandView = nullptr;
     TableMark* _tableMark = nullptr;
