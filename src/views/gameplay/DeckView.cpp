@@ -52,7 +52,6 @@ DeckView::DeckView(ViewContext& context, std::unique_ptr<DeckViewController> con
     : BaseView(context, ViewName), _controller(std::move(controller))
 {
     Stretch();
-    SetBlocksTouches(false);
 
     auto* deck = Add<Picture>("_deckImage");
     deck->SetAnchor({0.0f, 0.0f});

@@ -61,7 +61,6 @@ Vec2 Direction(float degrees)
 OpponentHandView::OpponentHandView(ViewContext& context, std::unique_ptr<HandController> controller, int playerID)
     : BaseHandView(context, ViewName), _controller(std::move(controller)), _playerID(playerID)
 {
-    SetBlocksTouches(false);
     _angle = ClosedCardAngle;
     HandPanel().SetAnchoredPosition(AvatarPoints[Slot(_playerID)]);
     const Vec2 outwards = Direction(SeatAngle());

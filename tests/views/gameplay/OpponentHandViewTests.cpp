@@ -5,6 +5,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/WidgetDump.h"
 
 #include <gtest/gtest.h>
 
@@ -193,16 +194,55 @@ TEST_F(OpponentHandTest, FourNinesOfNorthShowTheFourNinesWithTheTrumpTinted)
     EXPECT_LT(fan[0]->WorldPosition().Y, 300.0f) << "beside North";
 }
 
-TEST_F(OpponentHandTest, TheClosedHandsShowBacksOnly)
+TEST_F(OpponentHandTest, TheWidgetDumpListsClosedBacksWithoutTextAndPlayedFacesByName)
 {
+    // Given the closed hands dealt and East's Ace of Spades on the table
     Start();
-    FirstDealDone(PlayerPosition::North);
+    Deal(5, PlayerPosition::North);
+    OpenCard(Card{2, 6});
+    scene.Step(1.5);
+    auto records = Platform::UI::WidgetDump::Collect(scene.stage, scene.window.Transform());
+    std::size_t flying = 0;
+    for (const auto& record : records)
+    {
+        if (record.Path.find("DeckView/_cardsList/") != std::string::npos)
+        {
+            ++flying;
+            EXPECT_EQ(record.Text, "") << "a dealt card shows its back";
+        }
+    }
+    EXPECT_GT(flying, 0u);
+    scene.Step(4.5);
+    Played(PlayerPosition::East, Card{3, 7});
+    scene.Step(1.05);
+
+    // When a tool lists what is on screen
+    records = Platform::UI::WidgetDump::Collect(scene.stage, scene.window.Transform());
+
+    // Then every closed card is listed without text, and the played card by its name
+    int backs = 0;
+    bool playedListed = false;
+    for (const auto& record : records)
+    {
+        if (record.Path.rfind("TableView/OpponentHandView/_handPanel/_hand[", 0) == 0)
+        {
+            ++backs;
+            EXPECT_EQ(record.Text, "") << record.Path;
+        }
+        if (record.Path == "TableView/DeckView/_tableCards/_eastCard/button")
+        {
+            playedListed = true;
+            EXPECT_EQ(record.Text, "A♠");
+            EXPECT_FALSE(record.Interactable);
+        }
+    }
+    EXPECT_TRUE(playedListed);
+    EXPECT_GE(backs, 3 * 4) << "each seat's closed cards show at least in part";
     for (int seat = 1; seat <= 3; ++seat)
     {
         for (const auto& card : Hand(seat).Hand())
         {
             EXPECT_FALSE(card->IsFaceShown());
-            EXPECT_EQ(TextOf(*card), "");
         }
     }
 }
