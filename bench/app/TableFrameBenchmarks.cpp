@@ -41,6 +41,7 @@ using Platform::UI::Node;
 
 constexpr int MeasuredFrames = 400;
 constexpr int ScreenFadeFrames = 30;
+constexpr double RestSeconds = 6.0;
 
 Node* Below(const Node& from, const std::string& path)
 {
@@ -134,6 +135,12 @@ public:
         if (!StepUntil([this] { return PlayableCards().size() > 0 && !Moving(); }, 30.0))
         {
             throw std::runtime_error("the table never came to rest on the user's turn");
+        }
+        // The score panels come in 5.2 s after the deal, which the first trick may not have waited for.
+        Step(RestSeconds);
+        if (Moving())
+        {
+            throw std::runtime_error("the table still moves on the user's turn");
         }
     }
 
@@ -261,6 +268,7 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
     std::vector<double> times;
     times.reserve(MeasuredFrames + 16);
     std::size_t allocations = 0;
+    const std::uint64_t drawnBefore = game.app->Loop().FramesDrawn();
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
@@ -286,6 +294,10 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
     state.counters["allocs_per_frame"] =
         times.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(times.size());
     state.counters["tweens"] = static_cast<double>(driver.MovingCount());
+    state.counters["drawn_per_frame"] =
+        times.empty() ? 0.0
+                      : static_cast<double>(game.app->Loop().FramesDrawn() - drawnBefore) /
+                            static_cast<double>(times.size());
 }
 
 // The frame of the deal with the most cards in flight: one game finds when it comes, a second is

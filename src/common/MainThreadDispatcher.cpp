@@ -19,6 +19,12 @@ void MainThreadDispatcher::Post(Work work)
 
 std::size_t MainThreadDispatcher::Drain()
 {
+    // Most frames find nothing posted; an empty batch is not even made (a deque allocates as it
+    // is made), so that such a frame allocates nothing.
+    if (!HasWork())
+    {
+        return 0;
+    }
     std::deque<Work> batch;
     {
         std::lock_guard lock(_mutex);

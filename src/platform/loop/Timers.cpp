@@ -95,8 +95,10 @@ void Timers::Update()
     const std::uint64_t sequenceLimit = _sequence;
     const double delta = _now - _previousFrameTime;
 
-    // What is due now, taken out before running: callbacks change the list.
-    std::vector<std::shared_ptr<TimerEntry>> due;
+    // What is due now, taken out before running: callbacks change the list. Its storage is kept
+    // from one frame to the next, so that a frame at rest allocates nothing.
+    std::vector<std::shared_ptr<TimerEntry>> due = std::move(_due);
+    due.clear();
     for (const auto& entry : _entries)
     {
         if (entry->Sequence >= sequenceLimit)
@@ -111,7 +113,8 @@ void Timers::Update()
             due.push_back(entry);
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+    // Sequences are unique, so this order is total: a plain sort gives what a stable one would.
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         const double keyA = a->Kind == AfterKind ? a->Deadline : -1.0;
         const double keyB = b->Kind == AfterKind ? b->Deadline : -1.0;
         return keyA != keyB ? keyA < keyB : a->Sequence < b->Sequence;
@@ -132,6 +135,8 @@ void Timers::Update()
         auto callback = std::move(entry->Callback);
         callback();
     }
+    due.clear();
+    _due = std::move(due);
     Prune();
 }
 

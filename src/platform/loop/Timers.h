@@ -65,6 +65,7 @@ private:
     void Prune();
 
     std::vector<std::shared_ptr<TimerEntry>> _entries;
+    std::vector<std::shared_ptr<TimerEntry>> _due;
     double _now = 0.0;
     double _previousFrameTime = 0.0;
     std::uint64_t _frame = 0;
