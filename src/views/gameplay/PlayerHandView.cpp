@@ -46,6 +46,7 @@ void PlayerHandView::DrawHand(const std::vector<Card>& cards)
     _delay = _controller->GetDelay();
     if (cards.size() != 8)
     {
+        _isUsersTurn = false;
         _cards = cards;
         for (std::size_t index = 0; index < cards.size(); ++index)
         {
@@ -107,7 +108,17 @@ void PlayerHandView::AddCard(const Data::CardData& cardData, std::size_t positio
                 PlayCard(tapped->GetCardData());
             }
         });
-    item->SetCardItemState(CardItemState::Opened);
+    // A card that arrives during the user's turn (the completing deal when the user leads) can be
+    // played at once if it is legal, like the cards already there.
+    if (_isUsersTurn && !_controller->isAnnounceShown)
+    {
+        item->SetCardItemState(_controller->CheckCardsValidState(cardData.code) ? CardItemState::Clickable
+                                                                                : CardItemState::Closed);
+    }
+    else
+    {
+        item->SetCardItemState(CardItemState::Opened);
+    }
     AlignHand();
 }
 
@@ -180,10 +191,10 @@ void PlayerHandView::SetValidCards(const std::vector<Card>& validCards)
                                      }
                                  });
     }
-    const bool usersTurn = !validCards.empty() && Card::ExistInList(_cards, validCards.front());
+    _isUsersTurn = !validCards.empty() && Card::ExistInList(_cards, validCards.front());
     for (const auto& item : _hand)
     {
-        item->SetCardItemState(usersTurn ? CardItemState::Closed : CardItemState::Opened);
+        item->SetCardItemState(_isUsersTurn ? CardItemState::Closed : CardItemState::Opened);
     }
     for (const Card& card : validCards)
     {
@@ -208,6 +219,7 @@ void PlayerHandView::PlayedByGame(const Data::CardData& cardData) { Play(cardDat
 
 void PlayerHandView::Play(const Data::CardData& cardData, PlayOrigin origin)
 {
+    _isUsersTurn = false;
     SetAllCardsToOpenState();
     const auto item = FirstItemWith(cardData.code);
     if (!item)

@@ -85,6 +85,8 @@ private:
     std::unique_ptr<PlayerHandController> _controller;
     std::vector<Data::Card> _cards;
     float _delay = 0.0f;
+    // The latest legal cards were the user's and no card has been played since.
+    bool _isUsersTurn = false;
 
     Common::CompositeDisposable _handlers;
     std::vector<Platform::TimerHandle> _pendingAppearances;

@@ -230,6 +230,30 @@ TEST_F(PlayerHandTests, OnTheUsersTurnOnlyTheLegalCardsCanBeTappedAndTheOthersAr
     EXPECT_FLOAT_EQ(Widget({Clubs, Ten}).GetRect()->Child(0)->AnchoredPosition().Y, 0.0f);
 }
 
+TEST_F(PlayerHandTests, CardsArrivingDuringTheUsersTurnCanBePlayedWhenLegal)
+{
+    // Given the user leads the first trick before the completing deal's cards have appeared
+    MakeHand();
+    Deal(FirstFive());
+    scene.Step(Settle);
+    Talked(PlayerPosition::East, BidType::Hearts);
+    Deal(AllEight());
+    ValidCards({{Hearts, Jack}, {Hearts, Ten}, {Clubs, Ten}});
+
+    // When the new cards appear
+    scene.Step(Settle);
+
+    // Then the legal ones among them take taps like the others, and the rest are covered
+    ASSERT_EQ(hand->Hand().size(), 8u);
+    for (const auto& item : hand->Hand())
+    {
+        const bool legal = Card::ExistInList(std::vector<Card>{{Hearts, Jack}, {Hearts, Ten}, {Clubs, Ten}},
+                                             item->GetCardData().code);
+        EXPECT_EQ(item->GetCardItemState(), legal ? CardItemState::Clickable : CardItemState::Closed)
+            << *item->GetButton()->AccessibleText();
+    }
+}
+
 // ---- Playing ----
 
 TEST_F(PlayerHandTests, ATappedCardIsSentOnceEvenWhenItsPlayedMessageComesBack)
