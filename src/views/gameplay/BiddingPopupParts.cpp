@@ -24,7 +24,7 @@ namespace
 {
 // The panel's centre below the canvas centre: its top clears the deck and the turned-up card
 // (around y 500), its bottom stays above the ranks in the corners of the hand's cards.
-constexpr float PanelCentreOffsetY = 182.0f;
+constexpr float PanelCentreOffsetY = 168.0f;
 constexpr float CardScale = 0.6f;
 constexpr float Padding = 28.0f;
 constexpr float PassWidth = 250.0f;
