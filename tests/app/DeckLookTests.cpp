@@ -39,8 +39,9 @@ protected:
     void OnBuilt() override
     {
         // The avatars over the computer seats' closed hands, as the table draws its seats.
-        constexpr std::array<Platform::Vec2, 4> seats{Platform::Vec2{260.0f, 930.0f}, Platform::Vec2{1770.0f, 470.0f},
-                                                      Platform::Vec2{960.0f, 120.0f}, Platform::Vec2{150.0f, 470.0f}};
+        constexpr std::array<Platform::Vec2, 4> seats{
+            Platform::Vec2{260.0f, 930.0f}, Platform::Vec2{1770.0f, 470.0f}, Platform::Vec2{960.0f, 120.0f},
+            Platform::Vec2{150.0f, 470.0f}};
         for (std::size_t seat = 0; seat < seats.size(); ++seat)
         {
             auto* avatar = table->Add<Platform::UI::Picture>("_avatar");
@@ -57,7 +58,8 @@ protected:
     void Shot(const std::string& name)
     {
         const auto [width, height] = GetParam();
-        scene.Screenshot("deck-" + name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        scene.Screenshot("deck-" + name + "-" + std::to_string(width) + "x" + std::to_string(height) +
+                         ".png");
     }
 
     void DealUser(std::vector<Card> cards, PlayerPosition first)
@@ -117,7 +119,9 @@ TEST_P(DeckLook, TheDealTheTurnedUpCardATrickOfFourAndDeclaredCards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DeckLook, ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& param)
-                         { return std::to_string(param.param.first) + "x" + std::to_string(param.param.second); });
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& param) {
+                             return std::to_string(param.param.first) + "x" +
+                                    std::to_string(param.param.second);
+                         });
 
 } // namespace

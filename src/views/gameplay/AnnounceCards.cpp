@@ -18,7 +18,8 @@ std::vector<Data::Card> AnnounceCards::Of(const Belot::Engine::Game::Announce& a
     }
     const Data::Card top = Network::Extensions::ToInterfaceCard(*announce.Card);
     const int type = static_cast<int>(announce.Type);
-    if (type >= static_cast<int>(AnnounceType::SequenceOf3) && type <= static_cast<int>(AnnounceType::SequenceOf8))
+    if (type >= static_cast<int>(AnnounceType::SequenceOf3) &&
+        type <= static_cast<int>(AnnounceType::SequenceOf8))
     {
         // SequenceOf3 is 2: a sequence holds its type's number plus one cards.
         const int length = type + 1;
@@ -30,7 +31,8 @@ std::vector<Data::Card> AnnounceCards::Of(const Belot::Engine::Game::Announce& a
             }
         }
     }
-    else if (type >= static_cast<int>(AnnounceType::FourOfAKind) && type <= static_cast<int>(AnnounceType::FourJacks))
+    else if (type >= static_cast<int>(AnnounceType::FourOfAKind) &&
+             type <= static_cast<int>(AnnounceType::FourJacks))
     {
         for (int suit = 0; suit < 4; ++suit)
         {

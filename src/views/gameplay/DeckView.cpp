@@ -82,7 +82,10 @@ DeckView::DeckView(ViewContext& context, std::unique_ptr<DeckViewController> con
     _flyingCards = AddLayer(*this, "_cardsList");
 }
 
-Node& DeckView::DeckImage() const { return *_deckImage.Raw(); }
+Node& DeckView::DeckImage() const
+{
+    return *_deckImage.Raw();
+}
 
 bool DeckView::IsOpenedCardShown() const
 {
@@ -95,8 +98,8 @@ std::size_t DeckView::FlyingCardCount() const
     std::size_t count = 0;
     for (const auto& deal : _deals)
     {
-        count += static_cast<std::size_t>(std::count_if(deal->cards.begin(), deal->cards.end(),
-                                                        [](const auto& card) { return !card->IsDestroyed(); }));
+        count += static_cast<std::size_t>(std::count_if(
+            deal->cards.begin(), deal->cards.end(), [](const auto& card) { return !card->IsDestroyed(); }));
     }
     return count;
 }
@@ -139,9 +142,10 @@ void DeckView::OnInitialize(const IViewDataContainer*)
     _handlers.push_back(_controller->OnDealCards.Subscribe([this](int cardsCount) { DealDeck(cardsCount); }));
     _handlers.push_back(_controller->OnTakeOpenCard.Subscribe([this](int seat) { TakeOpenCard(seat); }));
     _handlers.push_back(_controller->OnMoveToHeap.Subscribe(
-        [this](const std::vector<std::shared_ptr<CardItem>>& cards, int winner) { MoveToHeap(cards, winner); }));
-    _handlers.push_back(
-        _controller->OnChangeOpenCardState.Subscribe([this](bool isPlayerTurn) { SetOpenCardState(isPlayerTurn); }));
+        [this](const std::vector<std::shared_ptr<CardItem>>& cards, int winner)
+        { MoveToHeap(cards, winner); }));
+    _handlers.push_back(_controller->OnChangeOpenCardState.Subscribe([this](bool isPlayerTurn)
+                                                                     { SetOpenCardState(isPlayerTurn); }));
 }
 
 void DeckView::OnDeInitialize()
@@ -154,7 +158,10 @@ void DeckView::OnDeInitialize()
     }
 }
 
-void DeckView::DealDeck(int cardsCount) { DealCards(cardsCount, cardsCount == CompletingDealCards); }
+void DeckView::DealDeck(int cardsCount)
+{
+    DealCards(cardsCount, cardsCount == CompletingDealCards);
+}
 
 void DeckView::TakeOpenCard(int playerPosition)
 {
@@ -182,7 +189,10 @@ void DeckView::SetOpenCardState(bool isPlayerTurn)
     }
 }
 
-Vec2 DeckView::OpenedCardScale() const { return _isOpenCardWithPopup ? Vec2{0.0f, 0.0f} : Vec2{1.0f, 1.0f}; }
+Vec2 DeckView::OpenedCardScale() const
+{
+    return _isOpenCardWithPopup ? Vec2{0.0f, 0.0f} : Vec2{1.0f, 1.0f};
+}
 
 void DeckView::MoveToHeap(const std::vector<std::shared_ptr<CardItem>>& cards, int winner)
 {
@@ -190,23 +200,21 @@ void DeckView::MoveToHeap(const std::vector<std::shared_ptr<CardItem>>& cards, i
     const bool sideways = (winner % 2) == 1;
     for (const auto& card : cards)
     {
-        Context().Timers().After(HeapDelaySeconds, GetLifetime(),
-                                 [this, card, target, sideways]
-                                 {
-                                     Node* rect = card->GetRect();
-                                     if (!rect)
-                                     {
-                                         return;
-                                     }
-                                     const Vec2 from = rect->WorldPosition();
-                                     const Vec2 to = sideways ? Vec2{target.X, from.Y} : Vec2{from.X, target.Y};
-                                     // The cards shrink into the winner's side as they go.
-                                     Context().Tweens().Scale(*rect, rect->Scale() * HeapEndScale, _moveDuration);
-                                     Context()
-                                         .Tweens()
-                                         .Move(*rect, to, _moveDuration)
-                                         .OnComplete([card] { card->Destroy(); });
-                                 });
+        Context().Timers().After(
+            HeapDelaySeconds, GetLifetime(),
+            [this, card, target, sideways]
+            {
+                Node* rect = card->GetRect();
+                if (!rect)
+                {
+                    return;
+                }
+                const Vec2 from = rect->WorldPosition();
+                const Vec2 to = sideways ? Vec2{target.X, from.Y} : Vec2{from.X, target.Y};
+                // The cards shrink into the winner's side as they go.
+                Context().Tweens().Scale(*rect, rect->Scale() * HeapEndScale, _moveDuration);
+                Context().Tweens().Move(*rect, to, _moveDuration).OnComplete([card] { card->Destroy(); });
+            });
     }
 }
 
@@ -263,7 +271,10 @@ ViewTask DeckView::SendOpenCardToTaker()
     const Vec2 target = taker < 1 ? _newCardPosition : SeatPoint(taker);
     auto flying = std::make_shared<std::shared_ptr<CardItem>>();
     return Sequence()
-        .Do([this, opened] { Context().Tweens().Scale(*opened, Vec2{0.0f, opened->Scale().Y}, FlipSeconds); })
+        .Do(
+            [this, opened] {
+                Context().Tweens().Scale(*opened, Vec2{0.0f, opened->Scale().Y}, FlipSeconds);
+            })
         .Wait(FlipSeconds)
         .Do(
             [this, opened, flying, target, taker]
@@ -350,7 +361,8 @@ ViewTask DeckView::DealToSeat(const std::shared_ptr<Deal>& deal, int seat)
                                                  {
                                                      flying->Destroy();
                                                  }
-                                                 OnBatchDealt.Raise(seat, cardsCount, static_cast<int>(batch->size()));
+                                                 OnBatchDealt.Raise(seat, cardsCount,
+                                                                    static_cast<int>(batch->size()));
                                              });
                 }
             })

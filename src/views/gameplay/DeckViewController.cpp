@@ -36,26 +36,32 @@ constexpr int CompletingDealBatch = 3;
 } // namespace
 
 DeckViewController::DeckViewController(const TableServices& services)
-    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher), _roomService(services.Room),
-      _playerService(services.App.Player), _soundManager(services.App.Sound)
+    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher),
+      _roomService(services.Room), _playerService(services.App.Player), _soundManager(services.App.Sound)
 {
 }
 
-DeckViewController::~DeckViewController() { DeInitialize(); }
+DeckViewController::~DeckViewController()
+{
+    DeInitialize();
+}
 
 void DeckViewController::Initialize()
 {
     using namespace Network::Data;
     const auto& network = _networkService;
-    _disposables += Common::SubscribeOnMainThread<GetCardsBody>(
-        network.GetStream(WebsocketEvents::GetCards), _dispatcher, [this](const GetCardsBody& body) { GetCards(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<GetCardsBody>(network.GetStream(WebsocketEvents::GetCards), _dispatcher,
+                                                    [this](const GetCardsBody& body) { GetCards(body); });
     _disposables += Common::SubscribeOnMainThread<GetOpenedCardBody>(
         network.GetStream(WebsocketEvents::GetOpenedCard), _dispatcher,
         [this](const GetOpenedCardBody& body) { GetAndSetOpenCard(body); });
-    _disposables += Common::SubscribeOnMainThread<TalkedBody>(
-        network.GetStream(WebsocketEvents::Talked), _dispatcher, [this](const TalkedBody& body) { Talked(body); });
-    _disposables += Common::SubscribeOnMainThread<TrickEndBody>(
-        network.GetStream(WebsocketEvents::TrickEnd), _dispatcher, [this](const TrickEndBody& body) { TrickEnd(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<TalkedBody>(network.GetStream(WebsocketEvents::Talked), _dispatcher,
+                                                  [this](const TalkedBody& body) { Talked(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<TrickEndBody>(network.GetStream(WebsocketEvents::TrickEnd), _dispatcher,
+                                                    [this](const TrickEndBody& body) { TrickEnd(body); });
     _disposables += Common::SubscribeOnMainThread<GameEndBody>(
         network.GetStream(WebsocketEvents::GameEnd), _dispatcher, [this](const GameEndBody&) { GameEnd(); });
     _disposables += Common::SubscribeOnMainThread<TalkStateBody>(
@@ -63,13 +69,25 @@ void DeckViewController::Initialize()
         [this](const TalkStateBody& body) { GetOpenCardState(body); });
 }
 
-void DeckViewController::DeInitialize() { _disposables.Dispose(); }
+void DeckViewController::DeInitialize()
+{
+    _disposables.Dispose();
+}
 
-const std::optional<Data::Card>& DeckViewController::GetOpenCard() const { return _roomService.GetOpenCard(); }
+const std::optional<Data::Card>& DeckViewController::GetOpenCard() const
+{
+    return _roomService.GetOpenCard();
+}
 
-int DeckViewController::GetDealOrder() const { return _roomService.GetDealOrder(); }
+int DeckViewController::GetDealOrder() const
+{
+    return _roomService.GetDealOrder();
+}
 
-void DeckViewController::PlayShuffleSound() { _soundManager.PlaySFX(SoundType::CardShuffle); }
+void DeckViewController::PlayShuffleSound()
+{
+    _soundManager.PlaySFX(SoundType::CardShuffle);
+}
 
 void DeckViewController::GetCards(const Network::Data::GetCardsBody& body)
 {
@@ -112,7 +130,10 @@ void DeckViewController::TrickEnd(const Network::Data::TrickEndBody& body)
     OnMoveToHeap.Raise(_roomService.GetTableCards(), PlayerPositionExtensions::Index(body.playerPosition));
 }
 
-void DeckViewController::GameEnd() { _isGameEnded = true; }
+void DeckViewController::GameEnd()
+{
+    _isGameEnded = true;
+}
 
 void DeckViewController::GetOpenCardState(const Network::Data::TalkStateBody& body)
 {

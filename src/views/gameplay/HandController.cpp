@@ -28,29 +28,41 @@ constexpr std::size_t FirstDealCards = 5;
 } // namespace
 
 HandController::HandController(const TableServices& services, int seat)
-    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher), _roomService(services.Room),
-      _playerService(services.App.Player), _soundManager(services.App.Sound), _playerID(seat)
+    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher),
+      _roomService(services.Room), _playerService(services.App.Player), _soundManager(services.App.Sound),
+      _playerID(seat)
 {
 }
 
-HandController::~HandController() { DeInitialize(); }
+HandController::~HandController()
+{
+    DeInitialize();
+}
 
 void HandController::Initialize()
 {
     using namespace Network::Data;
     const auto& network = _networkService;
     _disposables += Common::SubscribeOnMainThread<PlayedCardBody>(
-        network.GetStream(WebsocketEvents::Played), _dispatcher, [this](const PlayedCardBody& body) { PlayedCard(body); });
+        network.GetStream(WebsocketEvents::Played), _dispatcher,
+        [this](const PlayedCardBody& body) { PlayedCard(body); });
     _disposables += Common::SubscribeOnMainThread<GetAnnouncesBody>(
         network.GetStream(WebsocketEvents::GetAnnounces), _dispatcher,
         [this](const GetAnnouncesBody& body) { GetAnnounces(body); });
-    _disposables += Common::SubscribeOnMainThread<GetCardsBody>(
-        network.GetStream(WebsocketEvents::GetCards), _dispatcher, [this](const GetCardsBody& body) { GetCards(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<GetCardsBody>(network.GetStream(WebsocketEvents::GetCards), _dispatcher,
+                                                    [this](const GetCardsBody& body) { GetCards(body); });
 }
 
-void HandController::DeInitialize() { _disposables.Dispose(); }
+void HandController::DeInitialize()
+{
+    _disposables.Dispose();
+}
 
-int HandController::GetTrump() const { return _playerService.Trump(); }
+int HandController::GetTrump() const
+{
+    return _playerService.Trump();
+}
 
 void HandController::AddCardItemToRoomService(std::shared_ptr<CardItem> widget)
 {

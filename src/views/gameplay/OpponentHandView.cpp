@@ -41,7 +41,10 @@ constexpr std::array<const char*, 4> PlayedCardNames{"_southCard", "_eastCard", 
 // How far the closed fan's middle card stands out from the avatar's centre, away from the table.
 constexpr float ClosedHandLift = 40.0f;
 
-std::size_t Slot(int seat) { return static_cast<std::size_t>(seat & 3); }
+std::size_t Slot(int seat)
+{
+    return static_cast<std::size_t>(seat & 3);
+}
 
 // The canvas direction a rotation (clockwise degrees from straight up) points to.
 Vec2 Direction(float degrees)
@@ -58,13 +61,15 @@ Vec2 Direction(float degrees)
 }
 } // namespace
 
-OpponentHandView::OpponentHandView(ViewContext& context, std::unique_ptr<HandController> controller, int playerID)
+OpponentHandView::OpponentHandView(ViewContext& context, std::unique_ptr<HandController> controller,
+                                   int playerID)
     : BaseHandView(context, ViewName), _controller(std::move(controller)), _playerID(playerID)
 {
     _angle = ClosedCardAngle;
     HandPanel().SetAnchoredPosition(AvatarPoints[Slot(_playerID)]);
     const Vec2 outwards = Direction(SeatAngle());
-    FanPivot().SetAnchoredPosition(AvatarPoints[Slot(_playerID)] + outwards * (ClosedHandLift - ClosedFanRadius));
+    FanPivot().SetAnchoredPosition(AvatarPoints[Slot(_playerID)] +
+                                   outwards * (ClosedHandLift - ClosedFanRadius));
 }
 
 void OpponentHandView::FollowDeck(DeckView& deck)
@@ -117,7 +122,10 @@ void OpponentHandView::OnDeInitialize()
     }
 }
 
-Vec2 OpponentHandView::OwnDeckPoint() const { return DeckRect().WorldPosition() + DeckPoints[Slot(_playerID)]; }
+Vec2 OpponentHandView::OwnDeckPoint() const
+{
+    return DeckRect().WorldPosition() + DeckPoints[Slot(_playerID)];
+}
 
 Vec2 OpponentHandView::OffsetFromDeck() const
 {
@@ -133,7 +141,10 @@ Vec2 OpponentHandView::PlayedCardPosition() const
     return DeckPoints[Slot(_playerID)] + offset;
 }
 
-Vec2 OpponentHandView::AnnouncementPosition() const { return OwnDeckPoint() + OffsetFromDeck() * (1.0f / 3.0f); }
+Vec2 OpponentHandView::AnnouncementPosition() const
+{
+    return OwnDeckPoint() + OffsetFromDeck() * (1.0f / 3.0f);
+}
 
 float OpponentHandView::SeatAngle() const
 {

@@ -53,7 +53,8 @@ public:
     {
         table = screensLayer->Add<Platform::UI::Node>("TableView");
         table->Stretch();
-        deck = table->Adopt(std::make_unique<DeckView>(scene.context, std::make_unique<DeckViewController>(services)));
+        deck = table->Adopt(
+            std::make_unique<DeckView>(scene.context, std::make_unique<DeckViewController>(services)));
         for (int seat = 1; seat <= 3; ++seat)
         {
             auto* hand = table->Adopt(std::make_unique<OpponentHandView>(
@@ -155,8 +156,9 @@ public:
 
     Services::RoomService room{preferences, 7};
     Views::Gameplay::GameplayPopupsManager tablePopups{scene.templates, scene.stage.Root(), eventSystem};
-    Views::ControllerServices app{network, scene.dispatcher, player, sound, *scene.localization, *screens, *popups,
-                                  *panels, scene.loop.GetTimers()};
+    Views::ControllerServices app{
+        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
+        *panels, scene.loop.GetTimers()};
     Views::Gameplay::TableServices services{app, room, tablePopups};
     Platform::UI::Node* table = nullptr;
     DeckView* deck = nullptr;

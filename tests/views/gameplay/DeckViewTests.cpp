@@ -75,13 +75,13 @@ TEST_P(DealOrder, TheFirstDealGoesSeatBySeatFromTheFirstPlayer)
     EXPECT_EQ(CountOf("cardShuffle"), 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DeckView, DealOrder,
-    ::testing::Values(DealOrderCase{"South", PlayerPosition::South, {0, 1, 2, 3}},
-                      DealOrderCase{"East", PlayerPosition::East, {1, 2, 3, 0}},
-                      DealOrderCase{"North", PlayerPosition::North, {2, 3, 0, 1}},
-                      DealOrderCase{"West", PlayerPosition::West, {3, 0, 1, 2}}),
-    [](const ::testing::TestParamInfo<DealOrderCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(DeckView, DealOrder,
+                         ::testing::Values(DealOrderCase{"South", PlayerPosition::South, {0, 1, 2, 3}},
+                                           DealOrderCase{"East", PlayerPosition::East, {1, 2, 3, 0}},
+                                           DealOrderCase{"North", PlayerPosition::North, {2, 3, 0, 1}},
+                                           DealOrderCase{"West", PlayerPosition::West, {3, 0, 1, 2}}),
+                         [](const ::testing::TestParamInfo<DealOrderCase>& param)
+                         { return std::string(param.param.name); });
 
 TEST_F(DeckViewTest, TheTurnedUpCardShowsFaceUpOnceKnownAndTheDealersCardsGoToTheirHands)
 {
@@ -209,7 +209,8 @@ TEST_F(DeckViewTest, TheTrickIsSweptToItsWinnerOnceForTheFourTrickEnds)
     scene.Step(1.1);
     int sweeps = 0;
     auto counting = deck->Controller()->OnMoveToHeap.Subscribe(
-        [&sweeps](const std::vector<std::shared_ptr<CardItem>>& cards, int) { sweeps += cards.empty() ? 0 : 1; });
+        [&sweeps](const std::vector<std::shared_ptr<CardItem>>& cards, int)
+        { sweeps += cards.empty() ? 0 : 1; });
 
     // When North wins it and TrickEnd comes four times
     TrickEnd(PlayerPosition::North);

@@ -101,12 +101,12 @@ TEST_P(PlayedCardLanding, APlayedCardFliesFaceUpToTheSeatsPlaceInTheTrick)
     EXPECT_LT(std::abs(world.Y - 520.0f), 120.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OpponentHand, PlayedCardLanding,
-    ::testing::Values(PlayCase{"East", PlayerPosition::East, 1.0, -90.0f},
-                      PlayCase{"North", PlayerPosition::North, 0.75, 0.0f},
-                      PlayCase{"West", PlayerPosition::West, 1.0, 90.0f}),
-    [](const ::testing::TestParamInfo<PlayCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(OpponentHand, PlayedCardLanding,
+                         ::testing::Values(PlayCase{"East", PlayerPosition::East, 1.0, -90.0f},
+                                           PlayCase{"North", PlayerPosition::North, 0.75, 0.0f},
+                                           PlayCase{"West", PlayerPosition::West, 1.0, 90.0f}),
+                         [](const ::testing::TestParamInfo<PlayCase>& param)
+                         { return std::string(param.param.name); });
 
 TEST_F(OpponentHandTest, TheLatestCardPlayedLiesOnTop)
 {
