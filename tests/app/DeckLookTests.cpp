@@ -62,15 +62,6 @@ protected:
                          ".png");
     }
 
-    void DealUser(std::vector<Card> cards, PlayerPosition first)
-    {
-        auto body = std::make_shared<Network::Data::GetCardsBody>();
-        body->cards = std::move(cards);
-        body->firstPlayerToPlay = first;
-        network.OnMessage(WebsocketEvents::GetCards, body);
-        scene.Frame();
-    }
-
     Views::Gameplay::PlayerHandView* userHand = nullptr;
     std::unique_ptr<App::ArtLoader> _art;
 };
@@ -82,7 +73,7 @@ TEST_P(DeckLook, TheDealTheTurnedUpCardATrickOfFourAndDeclaredCards)
     // The user's hand hears each message after the deck, as on the table.
     userHand->Initialize(nullptr);
     const std::vector<Card> eight{{0, 7}, {2, 2}, {2, 3}, {3, 0}, {2, 4}, {2, 5}, {2, 6}, {1, 1}};
-    DealUser({eight.begin(), eight.begin() + 5}, PlayerPosition::East);
+    Deal({eight.begin(), eight.begin() + 5}, PlayerPosition::East);
     OpenCard(Card{2, 4});
     scene.Step(1.6);
     Shot("dealing");
@@ -94,7 +85,7 @@ TEST_P(DeckLook, TheDealTheTurnedUpCardATrickOfFourAndDeclaredCards)
 
     // West takes: the completing deal, then a trick in which the user plays last.
     Talked(PlayerPosition::West, BidType::Hearts);
-    DealUser(eight, PlayerPosition::East);
+    Deal(eight, PlayerPosition::East);
     scene.Step(6.0);
     Shot("completed");
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the tests of the deck and the computer seats' hands share: the scene's bed with a table of
-// its own (a room and the table's popup manager), the real deck view and the three opponent hands
-// laid out as the table lays them, and the table's messages as the server sends them.
+// What the tests of the deck and the computer seats' hands share: the user's hand bed (a table of
+// its own with a room and the table's popup manager, and the server's messages) with the real
+// deck view and the three opponent hands laid out as the table lays them, and the deck's own
+// messages.
 
-#include "views/framework/SceneTestBed.h"
+#include "views/gameplay/PlayerHandTestBed.h"
 
 #include "engine/game/Announce.h"
 #include "network/Extensions.h"
@@ -43,7 +44,7 @@ using Views::Gameplay::HandController;
 using Views::Gameplay::OpponentHandView;
 using Views::Gameplay::Data::Card;
 
-class DeckTestBed : public ViewTest::SceneTestBed
+class DeckTestBed : public PlayerHandTest::PlayerHandTestBed
 {
 public:
     // The deck and the three hands as the table makes them (made at Start, so that a look test can
@@ -77,7 +78,9 @@ public:
 
     OpponentHandView& Hand(int seat) const { return *hands.at(static_cast<std::size_t>(seat)); }
 
-    // The server's messages, each followed by a frame so that the table has heard it.
+    // The server's messages, each followed by a frame so that the table has heard it (the hand's
+    // bed sends the others: Deal with cards, Talked, Played, Declared).
+    using PlayerHandTestBed::Deal;
     void Deal(std::size_t count, PlayerPosition first)
     {
         auto body = std::make_shared<Network::Data::GetCardsBody>();
@@ -96,22 +99,6 @@ public:
         network.OnMessage(WebsocketEvents::GetOpenedCard, body);
         scene.Frame();
     }
-    void Talked(PlayerPosition seat, BidType bid)
-    {
-        auto body = std::make_shared<Network::Data::TalkedBody>();
-        body->playerPosition = seat;
-        body->type = bid;
-        network.OnMessage(WebsocketEvents::Talked, body);
-        scene.Frame();
-    }
-    void Played(PlayerPosition seat, Card card)
-    {
-        auto body = std::make_shared<Network::Data::PlayedCardBody>();
-        body->playerPosition = seat;
-        body->card = card;
-        network.OnMessage(WebsocketEvents::Played, body);
-        scene.Frame();
-    }
     // Sent once for every seat, four equal bodies.
     void TrickEnd(PlayerPosition winner)
     {
@@ -126,16 +113,6 @@ public:
     void GameEnd()
     {
         network.OnMessage(WebsocketEvents::GameEnd, std::make_shared<Network::Data::GameEndBody>());
-        scene.Frame();
-    }
-    void Declared(int trick, AnnounceType type, Card card, PlayerPosition seat)
-    {
-        auto body = std::make_shared<Network::Data::GetAnnouncesBody>();
-        body->trick = trick;
-        Belot::Engine::Game::Announce announce(type, Network::Extensions::ToEngineCard(card));
-        announce.Player = seat;
-        body->announces.push_back(announce);
-        network.OnMessage(WebsocketEvents::GetAnnounces, body);
         scene.Frame();
     }
     // What a bidding popup publishes while it waits for the user (true) and once the user bid.
@@ -154,12 +131,6 @@ public:
         scene.Step(6.0);
     }
 
-    Services::RoomService room{preferences, 7};
-    Views::Gameplay::GameplayPopupsManager tablePopups{scene.templates, scene.stage.Root(), eventSystem};
-    Views::ControllerServices app{
-        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
-        *panels, scene.loop.GetTimers()};
-    Views::Gameplay::TableServices services{app, room, tablePopups};
     Platform::UI::Node* table = nullptr;
     DeckView* deck = nullptr;
     std::array<OpponentHandView*, 4> hands{};
