@@ -10,7 +10,8 @@
 namespace App
 {
 
-TableContextInstaller::TableContextInstaller(SceneContextInstaller& scene, Platform::IPreferences& preferences)
+TableContextInstaller::TableContextInstaller(SceneContextInstaller& scene,
+                                             Platform::IPreferences& preferences)
     : _scene(scene), _roomService(std::make_unique<Services::RoomService>(preferences)),
       _popupsManager(std::make_unique<Views::Gameplay::GameplayPopupsManager>(
           _popupTemplates, scene.Platform().Loop.GetStage().Root(), scene.EventSystem())),

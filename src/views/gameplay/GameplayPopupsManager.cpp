@@ -9,7 +9,8 @@ namespace Views::Gameplay
 {
 
 GameplayPopupsManager::GameplayPopupsManager(const Platform::UI::TemplateRegistry& templates,
-                                             Platform::UI::Node& sceneRoot, EventSystemManager& eventSystemManager)
+                                             Platform::UI::Node& sceneRoot,
+                                             EventSystemManager& eventSystemManager)
     : _templates(templates), _sceneRoot(sceneRoot), _eventSystemManager(eventSystemManager)
 {
 }
@@ -93,8 +94,8 @@ Platform::UI::Node* GameplayPopupsManager::ViewContainer()
 
 std::size_t GameplayPopupsManager::QueuedCount() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(_popupsQueue.begin(), _popupsQueue.end(), [](const auto& queued) { return queued.Get(); }));
+    return static_cast<std::size_t>(std::count_if(_popupsQueue.begin(), _popupsQueue.end(),
+                                                  [](const auto& queued) { return queued.Get(); }));
 }
 
 BasePopup* GameplayPopupsManager::MakeAndPublish(const std::string& popupName, PopupOptions options,

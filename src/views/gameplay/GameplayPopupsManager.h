@@ -46,8 +46,7 @@ public:
     // options.CloseOnTapOut. With a popup current it waits in the queue (neither initialised nor
     // shown); otherwise it becomes current, is initialised with no data and shown. The task
     // finishes when it has shown; a missing template fails it (and is written to the error log).
-    template <typename TPopup>
-    ViewTask ShowPopup(PopupOptions options)
+    template <typename TPopup> ViewTask ShowPopup(PopupOptions options)
     {
         return ShowPopup(TPopup::ViewName, options);
     }
@@ -55,8 +54,7 @@ public:
 
     // Makes and publishes the popup without a parent in the table (it goes to the front of the
     // scene), hides the current one (which stays current), then shows this one over it.
-    template <typename TPopup>
-    ViewTask ShowPriorityPopup(PopupOptions options)
+    template <typename TPopup> ViewTask ShowPriorityPopup(PopupOptions options)
     {
         return ShowPriorityPopup(TPopup::ViewName, options);
     }
@@ -68,7 +66,10 @@ public:
     ViewTask HidePopup();
 
     // The observables.
-    const Common::IReadOnlyReactiveProperty<PopupNodeRef>& CurrentPopup() const { return _currentPopupStream; }
+    const Common::IReadOnlyReactiveProperty<PopupNodeRef>& CurrentPopup() const
+    {
+        return _currentPopupStream;
+    }
     const Common::IReadOnlyReactiveProperty<bool>& Dim() const { return _dim; }
     const Common::IReadOnlyReactiveProperty<bool>& CloseOnTapOut() const { return _closeOnTapOut; }
 

@@ -88,9 +88,9 @@ std::string BidKey(int bidType)
 const std::array<const char*, 14>& Seat::BotNames()
 {
     // One per avatar picture, in the pictures' order.
-    static const std::array<const char*, 14> names{"Marc",  "Sophie", "Chloé", "Bernard", "Amélie",
-                                                   "Zoé",   "Lucas",  "Karim", "Léa",     "Gaston",
-                                                   "Inès",  "Nina",   "Hugo",  "Théo"};
+    static const std::array<const char*, 14> names{"Marc", "Sophie", "Chloé", "Bernard", "Amélie",
+                                                   "Zoé",  "Lucas",  "Karim", "Léa",     "Gaston",
+                                                   "Inès", "Nina",   "Hugo",  "Théo"};
     return names;
 }
 
@@ -264,7 +264,8 @@ void Seat::Build()
     _botImage->SetPreserveAspect(true);
 
     _nicknamePill = Add<Picture>("_nicknamePill");
-    _nicknamePill->Place({0.0f, 0.0f}, {Centre, AvatarSize + 10.0f + PillHeight / 2.0f}, {PillWidth, PillHeight});
+    _nicknamePill->Place({0.0f, 0.0f}, {Centre, AvatarSize + 10.0f + PillHeight / 2.0f},
+                         {PillWidth, PillHeight});
     _nicknamePill->SetSprite(Context().Sprites.Find(std::string(Art::PanelTintable)));
     _nicknamePill->SetColor(PillColor.WithAlpha(0.88f));
     _nicknameText = _nicknamePill->Add<Label>("_nicknameText");

@@ -31,7 +31,9 @@ constexpr const char* BeloteText = "Belote";
 constexpr const char* RebeloteText = "Rebelote";
 } // namespace
 
-SeatController::SeatController(const TableServices& services) : _services(services) {}
+SeatController::SeatController(const TableServices& services) : _services(services)
+{
+}
 
 SeatController::~SeatController()
 {
@@ -46,23 +48,27 @@ void SeatController::Initialize()
     _disposables += Common::SubscribeOnMainThread<ReconnectBody>(
         network.GetStream(WebsocketEvents::Reconnect), dispatcher,
         [this](const ReconnectBody& body) { Reconnect(body); });
-    _disposables += Common::SubscribeOnMainThread<GetCardsBody>(
-        network.GetStream(WebsocketEvents::GetCards), dispatcher, [this](const GetCardsBody& body) { GetCards(body); });
-    _disposables += Common::SubscribeOnMainThread<TalkedBody>(
-        network.GetStream(WebsocketEvents::Talked), dispatcher, [this](const TalkedBody& body) { Talked(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<GetCardsBody>(network.GetStream(WebsocketEvents::GetCards), dispatcher,
+                                                    [this](const GetCardsBody& body) { GetCards(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<TalkedBody>(network.GetStream(WebsocketEvents::Talked), dispatcher,
+                                                  [this](const TalkedBody& body) { Talked(body); });
     _disposables += Common::SubscribeOnMainThread<GetAnnouncesBody>(
         network.GetStream(WebsocketEvents::GetAnnounces), dispatcher,
         [this](const GetAnnouncesBody& body) { GetAnnounces(body); });
     _disposables += Common::SubscribeOnMainThread<RoundResultBody>(
-        network.GetStream(WebsocketEvents::RoundEnd), dispatcher, [this](const RoundResultBody&) { RoundEnd(); });
+        network.GetStream(WebsocketEvents::RoundEnd), dispatcher,
+        [this](const RoundResultBody&) { RoundEnd(); });
     _disposables += Common::SubscribeOnMainThread<PlayedCardBody>(
         network.GetStream(WebsocketEvents::Played), dispatcher,
         [this](const PlayedCardBody& body) { GetPlayed(body); });
-    _disposables += Common::SubscribeOnMainThread<LeaveAckBody>(
-        network.GetStream(WebsocketEvents::LeaveAck), dispatcher, [this](const LeaveAckBody&) { LeaveGame(); });
-    _disposables += Common::SubscribeOnMainThread<TrickEndBody>(
-        network.GetStream(WebsocketEvents::TrickEnd), dispatcher,
-        [this](const TrickEndBody& body) { TrickEnd(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<LeaveAckBody>(network.GetStream(WebsocketEvents::LeaveAck), dispatcher,
+                                                    [this](const LeaveAckBody&) { LeaveGame(); });
+    _disposables +=
+        Common::SubscribeOnMainThread<TrickEndBody>(network.GetStream(WebsocketEvents::TrickEnd), dispatcher,
+                                                    [this](const TrickEndBody& body) { TrickEnd(body); });
 }
 
 void SeatController::DeInitialize()
@@ -101,7 +107,8 @@ void SeatController::Reconnect(const Network::Data::ReconnectBody& body)
     {
         OnDealerSet.Raise(true);
     }
-    if (SeatIndexOf(body.contract->Player) == _seatID && body.contract->Type != Belot::Engine::Game::BidType::Pass)
+    if (SeatIndexOf(body.contract->Player) == _seatID &&
+        body.contract->Type != Belot::Engine::Game::BidType::Pass)
     {
         OnSetSuit.Raise(SuitOfBid(static_cast<int>(body.contract->Type)));
     }

@@ -33,7 +33,8 @@ constexpr Platform::Vec2 TableMarkCentre{960.0f, 292.0f};
 constexpr Platform::Vec2 SouthSeatCentre{260.0f, 930.0f};
 // The avatars' centres by seat index: South, East, North, West.
 constexpr std::array<Platform::Vec2, TableView::SeatCount> SeatCentres{
-    SouthSeatCentre, Platform::Vec2{1770.0f, 470.0f}, Platform::Vec2{960.0f, 120.0f}, Platform::Vec2{150.0f, 470.0f}};
+    SouthSeatCentre, Platform::Vec2{1770.0f, 470.0f}, Platform::Vec2{960.0f, 120.0f},
+    Platform::Vec2{150.0f, 470.0f}};
 constexpr float SeatButtonSize = 120.0f;
 
 // A sequence step from a callback the caller may have left empty.
@@ -152,8 +153,7 @@ void TableView::BuildPieces()
     // points panel listens from the moment its controller is handed to it.
     const TableServices& services = Services();
     ViewContext& context = Context();
-    _roundPointsView =
-        Add<RoundPointsView>(context, std::make_unique<RoundPointsViewController>(services));
+    _roundPointsView = Add<RoundPointsView>(context, std::make_unique<RoundPointsViewController>(services));
     _lastHandView = Add<LastHandView>(context, std::make_unique<LastHandViewController>(services));
     _gamePointsView = Add<GamePointsView>(context, std::make_unique<GamePointsViewController>(services));
     _deckView = Add<DeckView>(context, std::make_unique<DeckViewController>(services));

@@ -33,7 +33,9 @@ constexpr std::size_t SecondTurnBidCount = 4;
 constexpr PopupOptions TablePopup{.Dim = false, .CloseOnTapOut = false};
 } // namespace
 
-TableViewController::TableViewController(const TableServices& services) : _services(services) {}
+TableViewController::TableViewController(const TableServices& services) : _services(services)
+{
+}
 
 TableViewController::~TableViewController()
 {
@@ -149,7 +151,8 @@ void TableViewController::PauseApplication()
         return;
     }
     player.SetIsPaused(true);
-    _services.App.Popups.ShowPopup<Popups::GamePausedPopup>(true, true).LogFailure("Showing the paused popup");
+    _services.App.Popups.ShowPopup<Popups::GamePausedPopup>(true, true)
+        .LogFailure("Showing the paused popup");
 }
 
 void TableViewController::ShowTakeSingleTrumpPopup()

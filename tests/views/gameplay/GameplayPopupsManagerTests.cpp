@@ -22,7 +22,10 @@ protected:
         }
     }
 
-    int Logged(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+    int Logged(const std::string& line) const
+    {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
 
     std::vector<bool> dims;
 };

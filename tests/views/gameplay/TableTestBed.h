@@ -72,8 +72,8 @@ public:
     // seats and score panels have started).
     Views::Gameplay::TableView& MakeTable()
     {
-        auto context = std::make_unique<TestTableContext>(app, preferences, scene.templates, scene.stage.Root(),
-                                                          eventSystem);
+        auto context = std::make_unique<TestTableContext>(app, preferences, scene.templates,
+                                                          scene.stage.Root(), eventSystem);
         Views::Gameplay::RegisterTablePopupTemplates(scene.templates, scene.context, context->services);
         auto* view = container->Add<Views::Gameplay::TableView>(scene.context, std::move(context));
         view->Initialize(nullptr);
@@ -106,7 +106,8 @@ public:
         body->card = Views::Gameplay::Data::Card(2, 5);
         return body;
     }
-    static std::shared_ptr<Network::Data::TalkedBody> Talk(PlayerPosition seat, Belot::Engine::Game::BidType bid)
+    static std::shared_ptr<Network::Data::TalkedBody> Talk(PlayerPosition seat,
+                                                           Belot::Engine::Game::BidType bid)
     {
         auto body = std::make_shared<Network::Data::TalkedBody>();
         body->playerPosition = seat;
@@ -133,8 +134,9 @@ public:
         return count;
     }
 
-    Views::ControllerServices app{network, scene.dispatcher, player, sound, *scene.localization, *screens, *popups,
-                                  *panels, scene.loop.GetTimers()};
+    Views::ControllerServices app{
+        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
+        *panels, scene.loop.GetTimers()};
     Platform::UI::Node* container = nullptr;
 };
 

@@ -67,18 +67,20 @@ TEST_P(TableBidsTest, TheNumberOfAllowedBidsChoosesThePopup)
     scene.Step(0.5);
 
     const std::string expected = GetParam().Popup;
-    EXPECT_EQ(PopupsNamed(table, TakeTrumpSinglePopup::ViewName), expected == TakeTrumpSinglePopup::ViewName ? 1 : 0);
+    EXPECT_EQ(PopupsNamed(table, TakeTrumpSinglePopup::ViewName),
+              expected == TakeTrumpSinglePopup::ViewName ? 1 : 0);
     EXPECT_EQ(PopupsNamed(table, TakeTrumpPopup::ViewName), expected == TakeTrumpPopup::ViewName ? 1 : 0);
     EXPECT_EQ(TrumpPopupStates(), expected.empty() ? std::vector<bool>{} : std::vector<bool>{true});
     EXPECT_EQ(table.Services().Room.GetAvailableBids(), GetParam().Bids);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bids, TableBidsTest,
-                         ::testing::Values(BidsCase{"FirstTurnTwoBids", {0, 4}, TakeTrumpSinglePopup::ViewName},
-                                           BidsCase{"OnlyPass", {0}, TakeTrumpSinglePopup::ViewName},
-                                           BidsCase{"SecondTurnFourBids", {0, 1, 2, 8}, TakeTrumpPopup::ViewName},
-                                           BidsCase{"ThreeBidsOpenNothing", {0, 1, 2}, ""}),
-                         [](const ::testing::TestParamInfo<BidsCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bids, TableBidsTest,
+    ::testing::Values(BidsCase{"FirstTurnTwoBids", {0, 4}, TakeTrumpSinglePopup::ViewName},
+                      BidsCase{"OnlyPass", {0}, TakeTrumpSinglePopup::ViewName},
+                      BidsCase{"SecondTurnFourBids", {0, 1, 2, 8}, TakeTrumpPopup::ViewName},
+                      BidsCase{"ThreeBidsOpenNothing", {0, 1, 2}, ""}),
+    [](const ::testing::TestParamInfo<BidsCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(TableViewTest, EachBiddingTurnOpensItsPopupOncePerDeal)
 {
@@ -149,7 +151,6 @@ TEST_F(TableViewTest, ComingBackShowsThePausedPopupOnceAndNeverAfterTheGameEnded
     scene.Step(0.5);
     EXPECT_TRUE(player.GetIsPaused());
     EXPECT_EQ(std::count(log.begin(), log.end(), "GamePausedPopup init"), 1);
-
 }
 
 TEST_F(TableViewTest, ComingBackAfterTheGameEndedOffersNoPause)
@@ -170,7 +171,8 @@ TEST_F(TableViewTest, EveryTableCountsOneGameAndNamesItsBadge)
     TableView& table = MakeTable();
 
     EXPECT_EQ(player.GetGameCount(), before + 1);
-    const std::string name = scene.localization->GetLocalizedTextByKey(Localization::Keys::GameStructureClassicTable);
+    const std::string name =
+        scene.localization->GetLocalizedTextByKey(Localization::Keys::GameStructureClassicTable);
     EXPECT_EQ(Services::OBStatic::GetTableMarkText(), name);
     ASSERT_NE(table.Mark(), nullptr);
     EXPECT_EQ(table.Mark()->Text(), name);
