@@ -41,7 +41,7 @@ constexpr float SuitChipSize = 56.0f;
 constexpr float RingSize = 136.0f;
 
 // The bubble: its tail's tip (bottom left of the picture) is where it swings from.
-constexpr float BubbleWidth = 320.0f;
+constexpr float BubbleWidth = 300.0f;
 constexpr float TailHeight = 30.0f;
 constexpr float TailTipX = 18.0f;
 constexpr float TailTipFromBottom = 5.0f;
@@ -51,18 +51,19 @@ constexpr float MinBodyHeight = 86.0f;
 constexpr float BubbleSuitSize = 60.0f;
 
 // Where each seat's bubble points from, by seat index (South, East, North, West), from the
-// avatar's centre: South's rises above it, clear of the hand; East's opens to the left, towards
-// the table; North's hangs down on the left of the avatar, clear of its name.
+// avatar's centre: South's rises above it, clear of the hand; East's and West's open from the
+// avatar's side towards the table, under the score panels; North's hangs down on the left of the
+// avatar, clear of its name.
 struct BubblePlacement
 {
     Vec2 Tip;
     bool Mirrored;
 };
 constexpr std::array<BubblePlacement, 4> BubblePlacements{{
-    {{0.0f, -66.0f}, false},
-    {{-40.0f, -56.0f}, true},
+    {{-30.0f, -66.0f}, false},
+    {{-64.0f, 30.0f}, true},
     {{-140.0f, -30.0f}, false},
-    {{40.0f, -56.0f}, false},
+    {{64.0f, 30.0f}, false},
 }};
 
 std::string BidKey(int bidType)
