@@ -18,7 +18,8 @@ namespace
 std::vector<WidgetRecord> HandCards(const AppTest::AppHarness& harness)
 {
     std::vector<WidgetRecord> cards;
-    for (const WidgetRecord& record : WidgetDump::Collect(harness.App().Stage(), harness.App().Loop().Transform()))
+    for (const WidgetRecord& record :
+         WidgetDump::Collect(harness.App().Stage(), harness.App().Loop().Transform()))
     {
         if (record.Path.find("PlayerHandView/_handPanel/_hand[") != std::string::npos)
         {
@@ -38,8 +39,8 @@ std::vector<WidgetRecord> Tappable(const std::vector<WidgetRecord>& cards)
 
 void TapAt(AppTest::AppHarness& harness, const WidgetRecord& record)
 {
-    const Platform::Vec2 centre =
-        harness.App().Loop().Transform().PointsToCanvas({record.X + record.W * 0.5f, record.Y + record.H * 0.5f});
+    const Platform::Vec2 centre = harness.App().Loop().Transform().PointsToCanvas(
+        {record.X + record.W * 0.5f, record.Y + record.H * 0.5f});
     harness.App().Stage().PointerDown(centre);
     harness.App().Stage().PointerUp(centre);
     harness.Step(AppTest::AppHarness::FrameSeconds);
@@ -47,7 +48,8 @@ void TapAt(AppTest::AppHarness& harness, const WidgetRecord& record)
 
 bool AllFaceUp(const std::vector<WidgetRecord>& cards)
 {
-    return std::all_of(cards.begin(), cards.end(), [](const WidgetRecord& record) { return !record.Text.empty(); });
+    return std::all_of(cards.begin(), cards.end(),
+                       [](const WidgetRecord& record) { return !record.Text.empty(); });
 }
 // Takes the turned-up card on the first bidding turn, or names the first suit on the second, and
 // waits until the deal is complete.
@@ -64,7 +66,8 @@ void TakeWhenAsked(AppTest::AppHarness& harness)
                 Platform::UI::Node* shown = screen ? screen->FindDescendant(popup) : nullptr;
                 for (const char* name : {"_trumpButton", "_trumpButton1"})
                 {
-                    auto* button = shown ? dynamic_cast<Platform::UI::Button*>(shown->FindDescendant(name)) : nullptr;
+                    auto* button =
+                        shown ? dynamic_cast<Platform::UI::Button*>(shown->FindDescendant(name)) : nullptr;
                     if (button && button->IsInteractable() && IsTappable(harness, *button))
                     {
                         Tap(harness, *button);
@@ -82,14 +85,15 @@ WidgetRecord PlayALegalCard(AppTest::AppHarness& harness)
 {
     std::vector<WidgetRecord> legal;
     // (Declared cards rising in the second trick hold the turn back for a moment.)
-    const bool turn = StepUntil(harness,
-                                [&]
-                                {
-                                    harness.Step(0.3);
-                                    legal = Tappable(HandCards(harness));
-                                    return !legal.empty();
-                                },
-                                30.0);
+    const bool turn = StepUntil(
+        harness,
+        [&]
+        {
+            harness.Step(0.3);
+            legal = Tappable(HandCards(harness));
+            return !legal.empty();
+        },
+        30.0);
     EXPECT_TRUE(turn) << "the user's turn came";
     if (!turn)
     {
@@ -116,7 +120,8 @@ TEST(PlayerHandFlow, TheUserSeesFiveThenEightCardsAndPlaysTheLegalOnesByTapping)
     TakeWhenAsked(harness);
 
     // Then eight cards show face up
-    ASSERT_TRUE(StepUntil(harness, [&] { return HandCards(harness).size() == 8; }, 20.0))
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return HandCards(harness).size() == 8; }, 20.0))
         << "the deal was completed (someone took)";
     EXPECT_TRUE(AllFaceUp(HandCards(harness)));
 
@@ -135,7 +140,8 @@ TEST(PlayerHandFlow, TheUserSeesFiveThenEightCardsAndPlaysTheLegalOnesByTapping)
                                  [&](const WidgetRecord& record) { return record.Text == chosen.Text; }));
     }
     // The last card plays itself.
-    ASSERT_TRUE(StepUntil(harness, [&] { return HandCards(harness).empty(); }, 30.0));
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return HandCards(harness).empty(); }, 30.0));
 }
 
 TEST(PlayerHandFlow, AResumedGameShowsTheCardsStillHeldAndTheUsersTurnGoesOn)
@@ -144,14 +150,16 @@ TEST(PlayerHandFlow, AResumedGameShowsTheCardsStillHeldAndTheUsersTurnGoesOn)
     AppTest::AppHarness harness(SmallWindow());
     StartGameAtTable(harness, 0);
     TakeWhenAsked(harness);
-    ASSERT_TRUE(StepUntil(harness, [&] { return HandCards(harness).size() == 8; }, 20.0));
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return HandCards(harness).size() == 8; }, 20.0));
     std::vector<std::string> played;
     for (int trick = 0; trick < 2; ++trick)
     {
         played.push_back(PlayALegalCard(harness).Text);
         harness.Step(0.8);
     }
-    ASSERT_TRUE(StepUntil(harness, [&] { return !Tappable(HandCards(harness)).empty(); }, 30.0));
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return !Tappable(HandCards(harness)).empty(); }, 30.0));
     const std::vector<WidgetRecord> before = HandCards(harness);
     ASSERT_EQ(before.size(), 6u);
 
@@ -159,7 +167,8 @@ TEST(PlayerHandFlow, AResumedGameShowsTheCardsStillHeldAndTheUsersTurnGoesOn)
     harness.App().AppLifecycle().NotifyQuit();
     Restart(harness);
     App::SceneContextInstaller& scene = harness.Scene();
-    ASSERT_TRUE(StepUntil(harness, [&] { return CurrentPopupName(scene) == "ContinueGamePopup"; }, 20.0));
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return CurrentPopupName(scene) == "ContinueGamePopup"; }, 20.0));
     harness.Step(0.5);
     Tap(harness, At(*scene.Popups().Current(), "_continueButton"));
     harness.Step(4.5);
@@ -178,7 +187,8 @@ TEST(PlayerHandFlow, AResumedGameShowsTheCardsStillHeldAndTheUsersTurnGoesOn)
     std::sort(shown.begin(), shown.end());
     std::sort(held.begin(), held.end());
     EXPECT_TRUE(std::includes(shown.begin(), shown.end(), held.begin(), held.end()));
-    ASSERT_TRUE(StepUntil(harness, [&] { return !Tappable(HandCards(harness)).empty(); }, 10.0));
+    ASSERT_TRUE(StepUntil(
+        harness, [&] { return !Tappable(HandCards(harness)).empty(); }, 10.0));
     for (const WidgetRecord& record : Tappable(HandCards(harness)))
     {
         EXPECT_TRUE(std::find(held.begin(), held.end(), record.Text) != held.end())

@@ -36,7 +36,8 @@ protected:
     void Shot(const std::string& name)
     {
         const auto [width, height] = GetParam();
-        scene.Screenshot("hand-" + name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        scene.Screenshot("hand-" + name + "-" + std::to_string(width) + "x" + std::to_string(height) +
+                         ".png");
     }
 
     std::unique_ptr<App::ArtLoader> _art;
@@ -59,7 +60,8 @@ TEST_P(PlayerHandLook, FiveCardsEightWithTheTrumpTheUsersTurnAndDeclaredCards)
     Shot("eight-trump");
 
     // The user leads after hearts were led: the hearts rise, the rest is covered.
-    ValidCards({{Hearts, Nine}, {Hearts, Ten}, {Hearts, Jack}, {Hearts, Queen}, {Hearts, King}, {Spades, Seven}});
+    ValidCards(
+        {{Hearts, Nine}, {Hearts, Ten}, {Hearts, Jack}, {Hearts, Queen}, {Hearts, King}, {Spades, Seven}});
     scene.Step(0.3);
     Shot("users-turn");
 
@@ -71,7 +73,9 @@ TEST_P(PlayerHandLook, FiveCardsEightWithTheTrumpTheUsersTurnAndDeclaredCards)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayerHandLook,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info)
-                         { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 } // namespace

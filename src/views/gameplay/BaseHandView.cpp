@@ -37,9 +37,13 @@ Node& BaseHandView::DeckRect() const
     return deck ? *deck : *_ownDeckRect;
 }
 
-void BaseHandView::ReInitialize(const IViewDataContainer*) {}
+void BaseHandView::ReInitialize(const IViewDataContainer*)
+{
+}
 
-void BaseHandView::PlayCard(const std::string&) {}
+void BaseHandView::PlayCard(const std::string&)
+{
+}
 
 ViewTask BaseHandView::show(Callback beforeShow, Callback afterShow)
 {

@@ -19,7 +19,10 @@ class CardData
 {
 public:
     CardData() = default;
-    CardData(std::shared_ptr<const Platform::Sprite> face, Card card) : faceSprite(std::move(face)), code(card) {}
+    CardData(std::shared_ptr<const Platform::Sprite> face, Card card)
+        : faceSprite(std::move(face)), code(card)
+    {
+    }
 
     // A card's data has no text of its own; the widget names its card where it shows its face.
     std::string ToString() const { return {}; }

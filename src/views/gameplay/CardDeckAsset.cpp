@@ -3,8 +3,6 @@
 namespace Views::Gameplay
 {
 
-
-
 CardDeckAsset CardDeckAsset::Make(SpritePtr backSprite, const std::array<SpritePtr, 32>& faces)
 {
     CardDeckAsset deck;
@@ -37,7 +35,8 @@ const Data::CardData& CardDeckAsset::GetCard(std::pair<CardSuit, int> code) cons
     case CardSuit::Spades:
         return _spadesCardDatas.at(rank);
     }
-    throw std::logic_error("Deck does not contain such suit : " + NameOf(code.first) + ". Check invocation parameter");
+    throw std::logic_error("Deck does not contain such suit : " + NameOf(code.first) +
+                           ". Check invocation parameter");
 }
 
 std::string CardDeckAsset::NameOf(CardSuit suit)

@@ -63,7 +63,8 @@ std::shared_ptr<CardItem> CardItem::Create(const ViewContext& context, Node& par
     {
         for (int rank = 0; rank < 8; ++rank)
         {
-            item->_suits[static_cast<std::size_t>(suit * 8 + rank)] = context.Sprites.Find(Art::CardFace(suit, rank));
+            item->_suits[static_cast<std::size_t>(suit * 8 + rank)] =
+                context.Sprites.Find(Art::CardFace(suit, rank));
         }
     }
     item->_backSprite = context.Sprites.Find(std::string(Art::CardBack));
@@ -82,7 +83,8 @@ std::shared_ptr<CardItem> CardItem::Create(const ViewContext& context, Node& par
     if (auto shadowSprite = context.Sprites.Find(std::string(Art::CardShadow)))
     {
         auto* shadow = content->Add<Picture>();
-        shadow->SetRect({-ShadowMargin, -ShadowMargin, Width + 2.0f * ShadowMargin, Height + 2.0f * ShadowMargin});
+        shadow->SetRect(
+            {-ShadowMargin, -ShadowMargin, Width + 2.0f * ShadowMargin, Height + 2.0f * ShadowMargin});
         shadow->SetSprite(std::move(shadowSprite));
     }
 
@@ -186,7 +188,10 @@ void CardItem::SetTrump(int trump)
     }
 }
 
-void CardItem::SetTrumpForLastHand(bool isTrump) { SetImageColor(isTrump ? _trumpColor : Color::White()); }
+void CardItem::SetTrumpForLastHand(bool isTrump)
+{
+    SetImageColor(isTrump ? _trumpColor : Color::White());
+}
 
 void CardItem::SetImageColor(Color color)
 {

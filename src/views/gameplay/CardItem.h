@@ -67,7 +67,8 @@ public:
 
     // Makes the widget as the last child of parent, centred on the parent's anchor point, with the
     // catalogue's 32 faces and back; it shows its back until told otherwise.
-    static std::shared_ptr<CardItem> Create(const ViewContext& context, Platform::UI::Node& parent, std::string name);
+    static std::shared_ptr<CardItem> Create(const ViewContext& context, Platform::UI::Node& parent,
+                                            std::string name);
     CardItem(const CardItem&) = delete;
     CardItem& operator=(const CardItem&) = delete;
 

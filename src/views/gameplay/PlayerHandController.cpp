@@ -30,42 +30,56 @@ using Belot::Engine::Game::BidType;
 using Belot::Engine::Players::PlayerPosition;
 using Network::Data::WebsocketEvents;
 
-
 PlayerHandController::PlayerHandController(const TableServices& services)
-    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher), _roomService(services.Room),
-      _playerService(services.App.Player), _soundManager(services.App.Sound)
+    : _networkService(services.App.Network), _dispatcher(services.App.Dispatcher),
+      _roomService(services.Room), _playerService(services.App.Player), _soundManager(services.App.Sound)
 {
 }
 
-PlayerHandController::~PlayerHandController() { DeInitialize(); }
+PlayerHandController::~PlayerHandController()
+{
+    DeInitialize();
+}
 
 void PlayerHandController::Initialize()
 {
     using namespace Network::Data;
     const auto& network = _networkService;
     _disposables += Common::SubscribeOnMainThread<ReconnectBody>(
-        network.GetStream(WebsocketEvents::Reconnect), _dispatcher, [this](const ReconnectBody& body) { Reconnect(body); });
-    _disposables += Common::SubscribeOnMainThread<GetCardsBody>(
-        network.GetStream(WebsocketEvents::GetCards), _dispatcher, [this](const GetCardsBody& body) { GetCards(body); });
-    _disposables += Common::SubscribeOnMainThread<ValidCardsBody>(network.GetStream(WebsocketEvents::ValidCards),
-                                                                  _dispatcher,
-                                                                  [this](const ValidCardsBody& body) { ShowValidCards(body); });
+        network.GetStream(WebsocketEvents::Reconnect), _dispatcher,
+        [this](const ReconnectBody& body) { Reconnect(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<GetCardsBody>(network.GetStream(WebsocketEvents::GetCards), _dispatcher,
+                                                    [this](const GetCardsBody& body) { GetCards(body); });
+    _disposables += Common::SubscribeOnMainThread<ValidCardsBody>(
+        network.GetStream(WebsocketEvents::ValidCards), _dispatcher,
+        [this](const ValidCardsBody& body) { ShowValidCards(body); });
     _disposables += Common::SubscribeOnMainThread<ValidBidsBody>(
-        network.GetStream(WebsocketEvents::ValidBids), _dispatcher, [this](const ValidBidsBody&) { ShowValidbids(); });
+        network.GetStream(WebsocketEvents::ValidBids), _dispatcher,
+        [this](const ValidBidsBody&) { ShowValidbids(); });
     _disposables += Common::SubscribeOnMainThread<GetAnnouncesBody>(
         network.GetStream(WebsocketEvents::GetAnnounces), _dispatcher,
         [this](const GetAnnouncesBody& body) { GetAnnounces(body); });
     _disposables += Common::SubscribeOnMainThread<PlayedCardBody>(
-        network.GetStream(WebsocketEvents::Played), _dispatcher, [this](const PlayedCardBody& body) { PlayedCard(body); });
-    _disposables += Common::SubscribeOnMainThread<TalkedBody>(
-        network.GetStream(WebsocketEvents::Talked), _dispatcher, [this](const TalkedBody& body) { Talked(body); });
+        network.GetStream(WebsocketEvents::Played), _dispatcher,
+        [this](const PlayedCardBody& body) { PlayedCard(body); });
+    _disposables +=
+        Common::SubscribeOnMainThread<TalkedBody>(network.GetStream(WebsocketEvents::Talked), _dispatcher,
+                                                  [this](const TalkedBody& body) { Talked(body); });
     _disposables += Common::SubscribeOnMainThread<RoundResultBody>(
-        network.GetStream(WebsocketEvents::RoundEnd), _dispatcher, [this](const RoundResultBody&) { RoundEnd(); });
+        network.GetStream(WebsocketEvents::RoundEnd), _dispatcher,
+        [this](const RoundResultBody&) { RoundEnd(); });
 }
 
-void PlayerHandController::DeInitialize() { _disposables.Dispose(); }
+void PlayerHandController::DeInitialize()
+{
+    _disposables.Dispose();
+}
 
-int PlayerHandController::GetTrump() const { return _playerService.Trump(); }
+int PlayerHandController::GetTrump() const
+{
+    return _playerService.Trump();
+}
 
 float PlayerHandController::GetDelay() const
 {
@@ -76,7 +90,8 @@ float PlayerHandController::GetDelay() const
     const int dealOrder = _roomService.GetDealOrder();
     if (_cards.size() == 8)
     {
-        const float x = dealOrder != 0 ? 0.88f + static_cast<float>(4 - dealOrder) * 0.76f + 0.4f + 0.2f : 1.4499999f;
+        const float x =
+            dealOrder != 0 ? 0.88f + static_cast<float>(4 - dealOrder) * 0.76f + 0.4f + 0.2f : 1.4499999f;
         return x - _takeOpenCardDelay;
     }
     return _dealRepeatingDelay + (dealOrder != 0 ? 1.1f + static_cast<float>(4 - dealOrder) * 0.93f : 1.07f);
@@ -141,7 +156,10 @@ void PlayerHandController::ShowValidCards(const Network::Data::ValidCardsBody& b
     OnGetValidCards.Raise(_validCards);
 }
 
-void PlayerHandController::ShowValidbids() { _isReconnected = false; }
+void PlayerHandController::ShowValidbids()
+{
+    _isReconnected = false;
+}
 
 void PlayerHandController::GetAnnounces(const Network::Data::GetAnnouncesBody& body)
 {
@@ -205,7 +223,8 @@ void PlayerHandController::RoundEnd()
 
 std::vector<Data::Card> PlayerHandController::SortByType(std::vector<Card> cards)
 {
-    std::stable_sort(cards.begin(), cards.end(), [](const Card& left, const Card& right)
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const Card& left, const Card& right)
                      { return left.GetCardNumericValueByType() < right.GetCardNumericValueByType(); });
     return cards;
 }

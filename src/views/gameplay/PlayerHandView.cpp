@@ -26,11 +26,15 @@ void PlayerHandView::OnInitialize(const IViewDataContainer* dataContainer)
 {
     BaseHandView::OnInitialize(dataContainer);
     _controller->Initialize();
-    _handlers += _controller->OnGetCards.Subscribe([this](const std::vector<Card>& cards) { DrawHand(cards); });
+    _handlers +=
+        _controller->OnGetCards.Subscribe([this](const std::vector<Card>& cards) { DrawHand(cards); });
     _handlers += _controller->OnTalked.Subscribe([this](const Card& card) { TakeOpenCard(card); });
-    _handlers += _controller->OnGetValidCards.Subscribe([this](const std::vector<Card>& cards) { SetValidCards(cards); });
-    _handlers += _controller->OnGetAnnounces.Subscribe([this](const std::vector<Card>& cards) { ShowAnnouncement(cards); });
-    _handlers += _controller->OnPlayCard.Subscribe([this](const Data::CardData& card) { PlayedByGame(card); });
+    _handlers += _controller->OnGetValidCards.Subscribe([this](const std::vector<Card>& cards)
+                                                        { SetValidCards(cards); });
+    _handlers += _controller->OnGetAnnounces.Subscribe([this](const std::vector<Card>& cards)
+                                                       { ShowAnnouncement(cards); });
+    _handlers +=
+        _controller->OnPlayCard.Subscribe([this](const Data::CardData& card) { PlayedByGame(card); });
     _handlers += _controller->OnExternalValidation.Subscribe([this] { ExternalValidation(); });
     _handlers += _controller->DestroyHand.Subscribe([this] { DestroyHand(); });
 }
@@ -73,8 +77,8 @@ void PlayerHandView::DrawHand(const std::vector<Card>& cards)
 void PlayerHandView::StartCardAppearance(const Data::CardData& cardData, std::size_t position)
 {
     std::erase_if(_pendingAppearances, [](const Platform::TimerHandle& timer) { return !timer.IsPending(); });
-    _pendingAppearances.push_back(Context().Timers().After(_delay, GetLifetime(),
-                                                           [this, cardData, position] { AddCard(cardData, position); }));
+    _pendingAppearances.push_back(Context().Timers().After(
+        _delay, GetLifetime(), [this, cardData, position] { AddCard(cardData, position); }));
 }
 
 void PlayerHandView::AddCard(const Data::CardData& cardData, std::size_t position)
@@ -160,8 +164,7 @@ void PlayerHandView::SortByTrump()
 {
     const int trump = _controller->GetTrump();
     std::stable_sort(_hand.begin(), _hand.end(),
-                     [trump](const std::shared_ptr<CardItem>& left, const std::shared_ptr<CardItem>& right)
-                     {
+                     [trump](const std::shared_ptr<CardItem>& left, const std::shared_ptr<CardItem>& right) {
                          return left->GetCardData().code.GetOrderNumber(trump) <
                                 right->GetCardData().code.GetOrderNumber(trump);
                      });
@@ -180,7 +183,8 @@ void PlayerHandView::SetValidCards(const std::vector<Card>& validCards)
     {
         return;
     }
-    if (validCards.size() == 1 && _hand.size() == 1 && _hand.front()->GetCardData().code == validCards.front())
+    if (validCards.size() == 1 && _hand.size() == 1 &&
+        _hand.front()->GetCardData().code == validCards.front())
     {
         Context().Timers().After(LastCardDelay, GetLifetime(),
                                  [this]
@@ -213,9 +217,15 @@ void PlayerHandView::SetAllCardsToOpenState()
     }
 }
 
-void PlayerHandView::PlayCard(const Data::CardData& cardData) { Play(cardData, PlayOrigin::User); }
+void PlayerHandView::PlayCard(const Data::CardData& cardData)
+{
+    Play(cardData, PlayOrigin::User);
+}
 
-void PlayerHandView::PlayedByGame(const Data::CardData& cardData) { Play(cardData, PlayOrigin::Game); }
+void PlayerHandView::PlayedByGame(const Data::CardData& cardData)
+{
+    Play(cardData, PlayOrigin::Game);
+}
 
 void PlayerHandView::Play(const Data::CardData& cardData, PlayOrigin origin)
 {
@@ -232,8 +242,14 @@ void PlayerHandView::Play(const Data::CardData& cardData, PlayOrigin origin)
         Context().Tweens().Kill(*rect);
         rect->SetParent(DeckRect(), Platform::UI::Reparent::KeepWorld);
         rect->SetRotation(0.0f);
-        Context().Tweens().Scale(*rect, _playedCardScale, PlayedCardScaleDuration).SetEase(Platform::Ease::OutExpo);
-        Context().Tweens().AnchorMove(*rect, PlayedCardPosition, _playDuration).SetEase(Platform::Ease::OutExpo);
+        Context()
+            .Tweens()
+            .Scale(*rect, _playedCardScale, PlayedCardScaleDuration)
+            .SetEase(Platform::Ease::OutExpo);
+        Context()
+            .Tweens()
+            .AnchorMove(*rect, PlayedCardPosition, _playDuration)
+            .SetEase(Platform::Ease::OutExpo);
         rect->SetName("_playedCard");
     }
     if (origin == PlayOrigin::User)
@@ -289,7 +305,8 @@ void PlayerHandView::RaiseDeclaredCard(const std::shared_ptr<CardItem>& item)
                 }
                 raised->SetCardItemState(CardItemState::Opened);
                 Context().Tweens().Kill(*rect);
-                Context().Tweens().Move(*rect, rect->WorldPosition() - Platform::Vec2{0.0f, rise}, AnnounceMoveDuration);
+                Context().Tweens().Move(*rect, rect->WorldPosition() - Platform::Vec2{0.0f, rise},
+                                        AnnounceMoveDuration);
             })
         .Wait(AnnounceMoveDuration + AnnounceHoldDuration)
         .Do(
@@ -321,7 +338,8 @@ void PlayerHandView::TakeOpenCard(const Card& openCard)
     }
     _cards.push_back(openCard);
     _cards = PlayerHandController::SortByType(std::move(_cards));
-    const auto position = static_cast<std::size_t>(std::find(_cards.begin(), _cards.end(), openCard) - _cards.begin());
+    const auto position =
+        static_cast<std::size_t>(std::find(_cards.begin(), _cards.end(), openCard) - _cards.begin());
     StartCardAppearance(Data::CardData(sprite, openCard), position);
 }
 
@@ -367,7 +385,10 @@ void PlayerHandView::DestroyHand()
     _cards.clear();
 }
 
-CardItem* PlayerHandView::FirstWidgetWith(const Card& card) const { return FirstItemWith(card).get(); }
+CardItem* PlayerHandView::FirstWidgetWith(const Card& card) const
+{
+    return FirstItemWith(card).get();
+}
 
 std::shared_ptr<CardItem> PlayerHandView::FirstItemWith(const Card& card) const
 {

@@ -65,8 +65,8 @@ public:
     // The hand as the table makes it: created, initialised, and one frame for the replayed messages.
     PlayerHandView& MakeHand()
     {
-        hand = screensLayer->Adopt(
-            std::make_unique<PlayerHandView>(scene.context, std::make_unique<PlayerHandController>(services)));
+        hand = screensLayer->Adopt(std::make_unique<PlayerHandView>(
+            scene.context, std::make_unique<PlayerHandController>(services)));
         hand->Initialize(nullptr);
         scene.Frame();
         return *hand;
@@ -147,8 +147,9 @@ public:
 
     Services::RoomService room{preferences, 7};
     Views::Gameplay::GameplayPopupsManager tablePopups{scene.templates, scene.stage.Root(), eventSystem};
-    Views::ControllerServices app{network, scene.dispatcher, player, sound, *scene.localization, *screens, *popups,
-                                  *panels, scene.loop.GetTimers()};
+    Views::ControllerServices app{
+        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
+        *panels, scene.loop.GetTimers()};
     Views::Gameplay::TableServices services{app, room, tablePopups};
     PlayerHandView* hand = nullptr;
 };
@@ -160,8 +161,8 @@ inline std::vector<Card> FirstFive()
 }
 inline std::vector<Card> AllEight()
 {
-    return {{Clubs, Ten}, {Hearts, Nine}, {Clubs, King}, {Spades, Ace}, {Diamonds, Seven},
-            {Hearts, Jack}, {Hearts, Ten}, {Diamonds, Queen}};
+    return {{Clubs, Ten},      {Hearts, Nine}, {Clubs, King}, {Spades, Ace},
+            {Diamonds, Seven}, {Hearts, Jack}, {Hearts, Ten}, {Diamonds, Queen}};
 }
 
 } // namespace PlayerHandTest

@@ -30,14 +30,17 @@ protected:
     {
         static std::vector<WidgetRecord> records;
         records = Dump();
-        const auto found = std::find_if(records.begin(), records.end(), [&](const WidgetRecord& record)
-                                        { return record.Text == cardText && record.Path.find("_hand[") != std::string::npos; });
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [&](const WidgetRecord& record) {
+                                            return record.Text == cardText &&
+                                                   record.Path.find("_hand[") != std::string::npos;
+                                        });
         return found != records.end() ? &*found : nullptr;
     }
     void TapAt(const WidgetRecord& record)
     {
-        const Platform::Vec2 centre = scene.loop.Transform().PointsToCanvas(
-            {record.X + record.W * 0.5f, record.Y + record.H * 0.5f});
+        const Platform::Vec2 centre =
+            scene.loop.Transform().PointsToCanvas({record.X + record.W * 0.5f, record.Y + record.H * 0.5f});
         scene.stage.PointerDown(centre);
         scene.stage.PointerUp(centre);
         scene.Frame();
@@ -159,7 +162,8 @@ TEST_F(PlayerHandTests, TenAndKingKeepTheOrderTheyArrivedIn)
     Deal({{Hearts, Nine}, {Clubs, King}, {Spades, Ace}, {Clubs, Ten}, {Diamonds, Seven}});
     scene.Step(Settle);
     // Clubs, Diamonds, Spades, Hearts; the King came before the Ten.
-    const std::vector<Card> expected{{Clubs, King}, {Clubs, Ten}, {Diamonds, Seven}, {Spades, Ace}, {Hearts, Nine}};
+    const std::vector<Card> expected{
+        {Clubs, King}, {Clubs, Ten}, {Diamonds, Seven}, {Spades, Ace}, {Hearts, Nine}};
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(hand->Controller().GetCards(), expected);
 }
@@ -184,7 +188,8 @@ TEST_F(PlayerHandTests, TheEighthCardTintsTheTrumpsAndPutsTheJackOfTrumpFirst)
         const auto* image = dynamic_cast<Platform::UI::Picture*>(item->GetRect()->FindDescendant("image"));
         ASSERT_NE(image, nullptr);
         const bool trump = item->GetCardData().code.suit == Hearts;
-        EXPECT_EQ(image->GetColor() == CardItem::TrumpColor, trump) << item->GetButton()->AccessibleText().value();
+        EXPECT_EQ(image->GetColor() == CardItem::TrumpColor, trump)
+            << item->GetButton()->AccessibleText().value();
     }
     // The widgets are drawn and named in the new order, left to right.
     for (std::size_t index = 0; index < 8; ++index)
@@ -193,8 +198,10 @@ TEST_F(PlayerHandTests, TheEighthCardTintsTheTrumpsAndPutsTheJackOfTrumpFirst)
     }
     for (std::size_t index = 1; index < 8; ++index)
     {
-        EXPECT_LT(hand->Hand()[index - 1]->GetRect()->WorldPosition().X, hand->Hand()[index]->GetRect()->WorldPosition().X);
-        EXPECT_LT(hand->Hand()[index - 1]->GetRect()->SiblingIndex(), hand->Hand()[index]->GetRect()->SiblingIndex());
+        EXPECT_LT(hand->Hand()[index - 1]->GetRect()->WorldPosition().X,
+                  hand->Hand()[index]->GetRect()->WorldPosition().X);
+        EXPECT_LT(hand->Hand()[index - 1]->GetRect()->SiblingIndex(),
+                  hand->Hand()[index]->GetRect()->SiblingIndex());
     }
 }
 
@@ -273,7 +280,8 @@ TEST_F(PlayerHandTests, ATappedCardIsSentOnceEvenWhenItsPlayedMessageComesBack)
     EXPECT_EQ(room.GetTableCards().size(), 1u) << "the widget lies on the table";
     for (const auto& item : hand->Hand())
     {
-        EXPECT_EQ(item->GetCardItemState(), CardItemState::Opened) << "nothing is tappable while the card flies";
+        EXPECT_EQ(item->GetCardItemState(), CardItemState::Opened)
+            << "nothing is tappable while the card flies";
     }
 
     Played(PlayerPosition::South, {Clubs, King});
@@ -341,7 +349,8 @@ struct DeclarationCase
     std::vector<Card> raised;
 };
 
-class PlayerHandDeclarationTests : public PlayerHandTests, public ::testing::WithParamInterface<DeclarationCase>
+class PlayerHandDeclarationTests : public PlayerHandTests,
+                                   public ::testing::WithParamInterface<DeclarationCase>
 {
 };
 
@@ -393,13 +402,29 @@ TEST_P(PlayerHandDeclarationTests, DeclaredCardsRiseForTwoSecondsInTheSecondTric
 INSTANTIATE_TEST_SUITE_P(
     Declarations, PlayerHandDeclarationTests,
     ::testing::Values(
-        DeclarationCase{"SequenceOfFiveToTheKingOfHearts", AnnounceType::SequenceOf5, {Hearts, King},
-                        {{Clubs, Ace}, {Hearts, Nine}, {Hearts, Ten}, {Spades, Seven}, {Hearts, Jack},
-                         {Hearts, Queen}, {Hearts, King}, {Diamonds, Eight}},
+        DeclarationCase{"SequenceOfFiveToTheKingOfHearts",
+                        AnnounceType::SequenceOf5,
+                        {Hearts, King},
+                        {{Clubs, Ace},
+                         {Hearts, Nine},
+                         {Hearts, Ten},
+                         {Spades, Seven},
+                         {Hearts, Jack},
+                         {Hearts, Queen},
+                         {Hearts, King},
+                         {Diamonds, Eight}},
                         {{Hearts, Nine}, {Hearts, Ten}, {Hearts, Jack}, {Hearts, Queen}, {Hearts, King}}},
-        DeclarationCase{"FourNines", AnnounceType::FourNines, {Spades, Nine},
-                        {{Clubs, Nine}, {Diamonds, Nine}, {Hearts, Ace}, {Spades, Nine}, {Clubs, Seven},
-                         {Hearts, Nine}, {Diamonds, King}, {Spades, Eight}},
+        DeclarationCase{"FourNines",
+                        AnnounceType::FourNines,
+                        {Spades, Nine},
+                        {{Clubs, Nine},
+                         {Diamonds, Nine},
+                         {Hearts, Ace},
+                         {Spades, Nine},
+                         {Clubs, Seven},
+                         {Hearts, Nine},
+                         {Diamonds, King},
+                         {Spades, Eight}},
                         {{Clubs, Nine}, {Diamonds, Nine}, {Hearts, Nine}, {Spades, Nine}}}),
     [](const ::testing::TestParamInfo<DeclarationCase>& info) { return std::string(info.param.name); });
 
@@ -413,7 +438,8 @@ TEST_F(PlayerHandTests, WhenEverybodyPassedTheOldCardsGoAtOnceAndTheNewOnesComeL
     ASSERT_EQ(hand->Hand().size(), 5u);
     std::vector<std::shared_ptr<CardItem>> old = hand->Hand();
 
-    const std::vector<Card> again{{Spades, Seven}, {Spades, Eight}, {Hearts, Ace}, {Diamonds, Ten}, {Clubs, Jack}};
+    const std::vector<Card> again{
+        {Spades, Seven}, {Spades, Eight}, {Hearts, Ace}, {Diamonds, Ten}, {Clubs, Jack}};
     Deal(again);
     EXPECT_TRUE(hand->Hand().empty());
     for (const auto& item : old)
@@ -483,7 +509,8 @@ TEST_F(PlayerHandTests, TheDumpNamesFaceUpCardsAndListsWhatATapReaches)
         EXPECT_EQ(scene.stage.HitTest(centre), hand->Hand()[index]->GetButton()) << record.Text;
         if (index + 1 < cards.size())
         {
-            EXPECT_LT(record.W, static_cast<int>(CardItem::Width)) << "its neighbour covers a part of " << record.Text;
+            EXPECT_LT(record.W, static_cast<int>(CardItem::Width))
+                << "its neighbour covers a part of " << record.Text;
             EXPECT_LE(record.X + record.W, cards[index + 1].X + 1) << "listed parts do not overlap";
         }
     }
