@@ -57,7 +57,7 @@ std::string NameOf(const Data::Card& card)
 
 std::shared_ptr<CardItem> CardItem::Create(const ViewContext& context, Node& parent, std::string name)
 {
-    std::shared_ptr<CardItem> item(new CardItem());
+    auto item = std::make_shared<CardItem>(CreateKey());
     item->_context = &context;
     for (int suit = 0; suit < 4; ++suit)
     {

@@ -69,6 +69,13 @@ public:
     // catalogue's 32 faces and back; it shows its back until told otherwise.
     static std::shared_ptr<CardItem> Create(const ViewContext& context, Platform::UI::Node& parent,
                                             std::string name);
+    // Only Create makes one (the key is private).
+    class CreateKey
+    {
+        CreateKey() = default;
+        friend class CardItem;
+    };
+    explicit CardItem(CreateKey) {}
     CardItem(const CardItem&) = delete;
     CardItem& operator=(const CardItem&) = delete;
 
@@ -101,7 +108,6 @@ public:
     CardItemState GetCardItemState() const { return _state; }
 
 private:
-    CardItem() = default;
     void ShowFace(SpritePtr sprite, std::optional<Data::Card> card);
     void SetImageColor(Platform::Color color);
 

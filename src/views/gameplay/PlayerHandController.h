@@ -41,7 +41,7 @@ namespace Views::Gameplay
 class CardItem;
 
 // The logic of the user's hand: turns the table's messages into hand operations for its view
-// (new cards, legal cards, declared cards, the user's own card played, the turned-up card taken,
+// (the dealt cards, legal cards, declared cards, the user's own card played, the turned-up card taken,
 // a re-deal, a resumed game), knows how long the deck's animation runs before the user's cards
 // may appear, and sends the card the user plays.
 class PlayerHandController
