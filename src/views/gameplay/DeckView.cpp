@@ -39,6 +39,10 @@ constexpr int CompletingDealCards = 3;
 constexpr float SeatCardScale = 0.5f;
 // The deck picture: the top card at its top-left corner, the stack beneath showing to the right.
 constexpr Vec2 DeckImageSize{190.0f, 274.0f};
+// The turned-up card's lower shadow: the card's shadow picture (10 units round the card), larger
+// and moved down, as under a card held a little above the felt.
+constexpr Vec2 LiftShadowSize{212.0f, 292.0f};
+constexpr Vec2 LiftShadowOffset{-16.0f, -4.0f};
 
 Node* AddLayer(Node& parent, std::string name)
 {
@@ -73,6 +77,17 @@ DeckView::DeckView(ViewContext& context, std::unique_ptr<DeckViewController> con
     _openedCard->Initialize(nullptr);
     _openedCard->GetRect()->SetWorldPosition(OpenedCardPoint);
     _openedCard->GetRect()->SetVisible(false);
+    // The turned-up card lies lifted off the felt: a second, lower shadow beneath its own.
+    if (auto shadow = context.Sprites.Find(std::string(Art::CardShadow)))
+    {
+        auto* lift = _openedCard->GetRect()->Add<Picture>("_liftShadow");
+        lift->SetAnchor({0.0f, 0.0f});
+        lift->SetPivot({0.0f, 0.0f});
+        lift->SetSizeDelta(LiftShadowSize);
+        lift->SetAnchoredPosition(LiftShadowOffset);
+        lift->SetSprite(std::move(shadow));
+        lift->SetSiblingIndex(0);
+    }
 
     // The trick's cards, above the deck and the turned-up card; the dealt cards fly above them.
     _tableCards = Add<Node>("_tableCards");

@@ -34,10 +34,10 @@ public:
     static constexpr const char* ViewName = "DeckView";
     // Canvas points: the deck's top-left corner (the deck's card centre is 90, 130 further), where
     // each dealt card stops first, the turned-up card, the middle of the trick.
-    static constexpr Platform::Vec2 DeckPoint{690.0f, 370.0f};
+    static constexpr Platform::Vec2 DeckPoint{670.0f, 370.0f};
     static constexpr Platform::Vec2 NewCardOffset{90.0f, 130.0f};
     static constexpr Platform::Vec2 DealStopPoint{960.0f, 560.0f};
-    static constexpr Platform::Vec2 OpenedCardPoint{960.0f, 500.0f};
+    static constexpr Platform::Vec2 OpenedCardPoint{966.0f, 500.0f};
     static constexpr Platform::Vec2 TableCardsPoint{960.0f, 520.0f};
     // Where each seat's cards go (engine seat index: South, East, North, West).
     static constexpr std::array<Platform::Vec2, 4> SeatPoints{
