@@ -25,6 +25,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +45,8 @@ using Platform::UI::Node;
 constexpr int MeasuredFrames = 400;
 constexpr int ScreenFadeFrames = 30;
 constexpr double RestSeconds = 6.0;
+// The deal of the first five cards, the bidding popup coming up at its end.
+constexpr int DealFrames = 5 * 60;
 
 Node* Below(const Node& from, const std::string& path)
 {
@@ -117,6 +122,9 @@ public:
         StepUntil([] { return false; }, seconds);
     }
 
+    // The user no longer bids nor plays: the game waits for them.
+    void StopAnswering() { _answering = false; }
+
     // Plays until the user has tapped a card, then lets the trick run on for a while.
     void PlayIntoATrick(double secondsAfterTheTap)
     {
@@ -124,14 +132,14 @@ public:
         {
             throw std::runtime_error("the user was never asked for a card");
         }
-        _answering = false;
+        StopAnswering();
         Step(secondsAfterTheTap);
     }
 
     // Waits until the user may tap a card and nothing moves any more.
     void WaitForTheUsersTurnAtRest()
     {
-        _answering = false;
+        StopAnswering();
         if (!StepUntil([this] { return PlayableCards().size() > 0 && !Moving(); }, 30.0))
         {
             throw std::runtime_error("the table never came to rest on the user's turn");
@@ -261,17 +269,29 @@ private:
     int _tapped = 0;
 };
 
+// The main thread's own CPU time: on a loaded machine it counts what the frame costs, not the
+// time other processes took the core away.
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // Frames of the held scene, each drawn in full; reports the median frame and the allocations.
 void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
 {
     HeadlessGame& game = driver.Game();
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     times.reserve(MeasuredFrames + 16);
+    cpuTimes.reserve(MeasuredFrames + 16);
     std::size_t allocations = 0;
     const std::uint64_t drawnBefore = game.app->Loop().FramesDrawn();
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         {
             Bench::AllocationCounter counter;
             if (redraw)
@@ -287,7 +307,10 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
         }
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
     }
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    state.counters["median_cpu_ms"] = cpuTimes.empty() ? 0.0 : cpuTimes[cpuTimes.size() / 2];
     std::sort(times.begin(), times.end());
     state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
     state.counters["p95_ms"] = times.empty() ? 0.0 : times[times.size() * 95 / 100];
@@ -305,12 +328,17 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
 int BusiestDealFrame()
 {
     TableDriver scout;
+    scout.StopAnswering();
     scout.SitAtTable();
     int busiest = 0;
     std::size_t most = 0;
-    for (int frame = 0; frame < 6 * 60; ++frame)
+    for (int frame = 0; frame < DealFrames; ++frame)
     {
         scout.Step(HeadlessGame::FrameSeconds);
+        if (getenv("BELOTE_BENCH_TRACE"))
+        {
+            std::fprintf(stderr, "deal frame %d: %zu moving\n", frame, scout.MovingCount());
+        }
         // The lobby's fade to the table is over after 0.4 s; what moves later is the deal.
         if (frame >= ScreenFadeFrames && scout.MovingCount() > most)
         {
@@ -325,6 +353,7 @@ void TableFrameDuringTheDeal(benchmark::State& state)
 {
     const int busiest = BusiestDealFrame();
     TableDriver driver;
+    driver.StopAnswering();
     driver.SitAtTable();
     for (int frame = 0; frame <= busiest; ++frame)
     {
