@@ -249,6 +249,7 @@ TEST_F(DeckViewTest, ARedealAfterFourPassesEmptiesTheClosedHandsAndDealsFiveAgai
 
     Deal(5, PlayerPosition::West);
     EXPECT_EQ(Hand(3).ClosedCardCount(), 0);
+    EXPECT_FALSE(room.GetOpenCard().has_value()) << "the new deal's turned-up card is not known yet";
     scene.Step(6.0);
     EXPECT_EQ(Hand(3).ClosedCardCount(), 5);
     EXPECT_EQ(room.GetDealOrder(), 3);
