@@ -1,6 +1,7 @@
 #include "views/gameplay/TableTestBed.h"
 
 #include "localization/LocalizationKeys.h"
+#include "network/data/ReconnectBody.h"
 #include "views/gameplay/Seat.h"
 #include "views/gameplay/SeatController.h"
 
@@ -178,6 +179,24 @@ TEST_F(SeatTest, TheRingFollowsTheTurn)
     scene.Step(0.3);
     EXPECT_FALSE(table.SeatAt(1).IsRingShown());
     EXPECT_TRUE(table.SeatAt(2).IsRingShown());
+}
+
+TEST_F(SeatTest, AResumedRoundShowsItsDealerAndItsContract)
+{
+    // Given a game resumed in a round that North leads and East took in hearts, announced before
+    // the table was made
+    auto body = std::make_shared<Network::Data::ReconnectBody>();
+    body->active = true;
+    body->FirstInRound = static_cast<int>(PlayerPosition::North);
+    body->contract = Belot::Engine::Game::Bid(PlayerPosition::East, BidType::Hearts, nullptr, false);
+    network.OnMessage(WebsocketEvents::Reconnect, body);
+
+    TableView& table = MakeTable();
+    for (int seat = 0; seat < TableView::SeatCount; ++seat)
+    {
+        EXPECT_EQ(table.SeatAt(seat).IsDealerShown(), seat == 1) << "seat " << seat;
+        EXPECT_EQ(table.SeatAt(seat).IsSuitShown(), seat == 1) << "seat " << seat;
+    }
 }
 
 TEST_F(SeatTest, AnUnknownBidIsAnArgumentError)
