@@ -3,6 +3,7 @@
 #include "app/ScenePlatform.h"
 #include "platform/loop/Lifetime.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "views/framework/ControllerServices.h"
 #include "views/framework/ViewContext.h"
 
 #include <functional>
@@ -56,7 +57,8 @@ class TableContextInstaller;
 //    ScreenManager, PopupsManager, PanelManager, SoundManager, SoundViewController, the
 //    localization controller, the reminders and the sound view;
 //  - one per table: a TableContextInstaller made with each "Views/TableView" (its RoomService);
-//  - one per use: every view's controller, made by its template's builder below.
+//  - one per use: every view's controller, made by its template's builder below over the
+//    scene's one ControllerServices.
 class SceneContextInstaller
 {
 public:
@@ -77,6 +79,9 @@ public:
     Views::PopupsManager& Popups() const { return *_popupsManager; }
     Views::PanelManager& Panels() const { return *_panelManager; }
     Views::SoundView& SoundPlayer() const { return *_soundView; }
+
+    // What every controller of the scene is made with.
+    const Views::ControllerServices& AppServices() const { return *_controllerServices; }
 
     // What views are made with.
     Views::ViewContext& ViewContext() { return *_viewContext; }
@@ -109,6 +114,8 @@ private:
     // Registers a view template whose builder first makes sure every picture is there: only the
     // loading screen is built while the rest of the art is still being drawn.
     void RegisterView(const std::string& path, Platform::UI::TemplateRegistry::Builder builder);
+    // Registers a popup at "Popups/" + its class name, with a new controller of its own.
+    template <typename TPopup, typename TController> void RegisterPopup();
 
     ScenePlatform _platform;
     Platform::UI::TemplateRegistry _templates;
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<Views::ScreenManager> _screenManager;
     std::unique_ptr<Views::PopupsManager> _popupsManager;
     std::unique_ptr<Views::PanelManager> _panelManager;
+    std::unique_ptr<Views::ControllerServices> _controllerServices;
     Views::PopupsView* _popupsView = nullptr;
     // What the scene itself waits for (the reminders after the first frame).
     Platform::Lifetime _lifetime;

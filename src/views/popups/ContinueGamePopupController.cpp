@@ -13,12 +13,9 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-ContinueGamePopupController::ContinueGamePopupController(PopupsManager& popupsManager,
-                                                         ScreenManager& screenManager,
-                                                         Services::SoundManager& soundManager,
-                                                         Network::INetworkService& networkService)
-    : _popupsManager(popupsManager), _screenManager(screenManager), _soundManager(soundManager),
-      _networkService(networkService)
+ContinueGamePopupController::ContinueGamePopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _screenManager(services.Screens), _soundManager(services.Sound),
+      _networkService(services.Network)
 {
 }
 

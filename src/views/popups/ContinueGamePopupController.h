@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Network
 {
 class INetworkService;
@@ -24,9 +26,7 @@ namespace Views::Popups
 class ContinueGamePopupController
 {
 public:
-    ContinueGamePopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                                Services::SoundManager& soundManager,
-                                Network::INetworkService& networkService);
+    explicit ContinueGamePopupController(const ControllerServices& services);
 
     void Initialize() {}
     void DeInitialize() {}

@@ -10,10 +10,9 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-ExitGamePopupController::ExitGamePopupController(PopupsManager& popupsManager,
-                                                 Services::SoundManager& soundManager,
-                                                 QuitApplication quitApplication)
-    : _popupsManager(popupsManager), _soundManager(soundManager), _quitApplication(std::move(quitApplication))
+ExitGamePopupController::ExitGamePopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _soundManager(services.Sound),
+      _quitApplication(services.QuitApplication)
 {
 }
 

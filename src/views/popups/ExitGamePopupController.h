@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 #include <functional>
 
 namespace Services
@@ -19,12 +21,7 @@ namespace Views::Popups
 class ExitGamePopupController
 {
 public:
-    // Ends the application the clean way: the frame loop's quit, which tells the lifecycle (the
-    // server saves a running game) and ends the loop.
-    using QuitApplication = std::function<void()>;
-
-    ExitGamePopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
-                            QuitApplication quitApplication);
+    explicit ExitGamePopupController(const ControllerServices& services);
 
     void Initialize() {}
     void DeInitialize() {}
@@ -37,7 +34,7 @@ public:
 private:
     PopupsManager& _popupsManager;
     Services::SoundManager& _soundManager;
-    QuitApplication _quitApplication;
+    std::function<void()> _quitApplication;
 };
 
 } // namespace Views::Popups

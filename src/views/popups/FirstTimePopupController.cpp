@@ -6,8 +6,8 @@
 namespace Views::Popups
 {
 
-FirstTimePopupController::FirstTimePopupController(PopupsManager& popupsManager)
-    : _popupsManager(popupsManager)
+FirstTimePopupController::FirstTimePopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups)
 {
 }
 
@@ -15,7 +15,7 @@ void FirstTimePopupController::ShowRules()
 {
     // Closing first: the rules popup waits in the queue until this one has gone.
     _popupsManager.HidePopup();
-    _popupsManager.ShowPopup<RulesPopup>(true, true);
+    _popupsManager.ShowPopup<RulesPopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 void FirstTimePopupController::Close()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Views
 {
 class PopupsManager;
@@ -12,7 +14,7 @@ namespace Views::Popups
 class FirstTimePopupController
 {
 public:
-    explicit FirstTimePopupController(PopupsManager& popupsManager);
+    explicit FirstTimePopupController(const ControllerServices& services);
 
     void Initialize() {}
     void DeInitialize() {}

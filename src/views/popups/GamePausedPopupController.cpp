@@ -11,12 +11,9 @@
 namespace Views::Popups
 {
 
-GamePausedPopupController::GamePausedPopupController(PopupsManager& popupsManager,
-                                                     ScreenManager& screenManager,
-                                                     Network::INetworkService& networkService,
-                                                     Services::PlayerService& playerService)
-    : _popupsManager(popupsManager), _screenManager(screenManager), _networkService(networkService),
-      _playerService(playerService)
+GamePausedPopupController::GamePausedPopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _screenManager(services.Screens), _networkService(services.Network),
+      _playerService(services.Player)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Network
 {
 class INetworkService;
@@ -24,9 +26,7 @@ namespace Views::Popups
 class GamePausedPopupController
 {
 public:
-    GamePausedPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                              Network::INetworkService& networkService,
-                              Services::PlayerService& playerService);
+    explicit GamePausedPopupController(const ControllerServices& services);
 
     void Initialize() {}
     // The game is no longer paused.

@@ -14,12 +14,9 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-LeaveGamePopupController::LeaveGamePopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                                                   Services::SoundManager& soundManager,
-                                                   Network::INetworkService& networkService,
-                                                   Services::PlayerService& playerService)
-    : _popupsManager(popupsManager), _screenManager(screenManager), _soundManager(soundManager),
-      _networkService(networkService), _playerService(playerService)
+LeaveGamePopupController::LeaveGamePopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _screenManager(services.Screens), _soundManager(services.Sound),
+      _networkService(services.Network), _playerService(services.Player)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Network
 {
 class INetworkService;
@@ -25,9 +27,7 @@ namespace Views::Popups
 class LeaveGamePopupController
 {
 public:
-    LeaveGamePopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                             Services::SoundManager& soundManager, Network::INetworkService& networkService,
-                             Services::PlayerService& playerService);
+    explicit LeaveGamePopupController(const ControllerServices& services);
 
     // The paused flag is up from the first until the second.
     void Initialize();

@@ -1,6 +1,7 @@
 #include "views/popups/RulesPopupController.h"
 
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationController.h"
 #include "localization/LocalizationKeys.h"
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
@@ -14,11 +15,9 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-RulesPopupController::RulesPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                                           Services::SoundManager& soundManager,
-                                           Localization::ILocalizationProvider& localization)
-    : _popupsManager(popupsManager), _screenManager(screenManager), _soundManager(soundManager),
-      _localization(localization)
+RulesPopupController::RulesPopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _screenManager(services.Screens), _soundManager(services.Sound),
+      _localization(services.Localization)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "views/popups/SettingsPopupController.h"
 
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
 #include "services/PlayerService.h"
@@ -16,12 +17,9 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-SettingsPopupController::SettingsPopupController(PopupsManager& popupsManager,
-                                                 Services::SoundManager& soundManager,
-                                                 Services::PlayerService& playerService,
-                                                 Localization::ILocalizationProvider& localization)
-    : _popupsManager(popupsManager), _soundManager(soundManager), _playerService(playerService),
-      _localization(localization)
+SettingsPopupController::SettingsPopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _soundManager(services.Sound), _playerService(services.Player),
+      _localization(services.Localization)
 {
 }
 
@@ -90,14 +88,14 @@ void SettingsPopupController::ShowRules()
 {
     _soundManager.PlaySFX(SoundType::Button2);
     _popupsManager.HidePopup();
-    _popupsManager.ShowPopup<RulesPopup>(true, true);
+    _popupsManager.ShowPopup<RulesPopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 void SettingsPopupController::ShowExit()
 {
     _soundManager.PlaySFX(SoundType::Button2);
     _popupsManager.HidePopup();
-    _popupsManager.ShowPopup<ExitGamePopup>(true, true);
+    _popupsManager.ShowPopup<ExitGamePopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 void SettingsPopupController::Close()

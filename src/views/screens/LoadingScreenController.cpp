@@ -2,6 +2,7 @@
 
 #include "common/MainThreadSubscription.h"
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
 #include "network/INetworkService.h"
@@ -17,10 +18,11 @@
 namespace Views::Screens
 {
 
-LoadingScreenController::LoadingScreenController(const Dependencies& services)
-    : _networkService(services.NetworkService), _playerService(services.Player),
-      _soundManager(services.Sound), _screenManager(services.Screens), _popupsManager(services.Popups),
-      _localizationController(services.Texts), _dispatcher(services.Dispatcher), _timers(services.Timers)
+LoadingScreenController::LoadingScreenController(const ControllerServices& services)
+    : _networkService(services.Network), _playerService(services.Player), _soundManager(services.Sound),
+      _screenManager(services.Screens), _popupsManager(services.Popups),
+      _localizationController(services.Localization), _dispatcher(services.Dispatcher),
+      _timers(services.Timers)
 {
 }
 
@@ -71,7 +73,7 @@ void LoadingScreenController::DeInitialize(Ending ending)
     }
     if (_loadingState == LoadingState::Gameplay)
     {
-        _popupsManager.ShowPopup<Views::Popups::ContinueGamePopup>(true, true);
+        _popupsManager.ShowPopup<Views::Popups::ContinueGamePopup>({.Dim = true, .CloseOnTapOut = true});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "views/popups/PopupTestBed.h"
+#include "views/framework/TextsWithout.h"
 
 #include "localization/ILocalizationProvider.h"
 #include "localization/LocalizationError.h"
@@ -23,14 +24,8 @@ namespace
 class PopupControllers : public ::testing::Test
 {
 protected:
-    RulesPopupController MakeRules()
-    {
-        return {*bed.popups, *bed.screens, bed.sound, *bed.scene.localization};
-    }
-    SettingsPopupController MakeSettings()
-    {
-        return {*bed.popups, bed.sound, bed.player, *bed.scene.localization};
-    }
+    RulesPopupController MakeRules() { return RulesPopupController(bed.AppServices()); }
+    SettingsPopupController MakeSettings() { return SettingsPopupController(bed.AppServices()); }
 
     PopupTestBed bed;
 };
@@ -40,7 +35,7 @@ TEST_F(PopupControllers, RefusingToContinueSendsLeaveAndGoesToTheLobby)
 {
     // Given a resumed game on the gameplay screen
     bed.GoToGameplay();
-    ContinueGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network);
+    ContinueGamePopupController controller(bed.AppServices());
 
     // When the user refuses to continue it
     controller.LeaveGame();
@@ -55,7 +50,7 @@ TEST_F(PopupControllers, RefusingToContinueSendsLeaveAndGoesToTheLobby)
 TEST_F(PopupControllers, ContinuingSendsNothingAndStaysInTheGame)
 {
     bed.GoToGameplay();
-    ContinueGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network);
+    ContinueGamePopupController controller(bed.AppServices());
 
     controller.ContinueGame();
 
@@ -66,7 +61,7 @@ TEST_F(PopupControllers, ContinuingSendsNothingAndStaysInTheGame)
 
 TEST_F(PopupControllers, TheLeavePopupHoldsThePausedFlagWhileItExists)
 {
-    LeaveGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network, bed.player);
+    LeaveGamePopupController controller(bed.AppServices());
 
     controller.Initialize();
     EXPECT_TRUE(bed.player.GetIsPaused());
@@ -82,7 +77,7 @@ TEST_F(PopupControllers, TheLeavePopupHoldsThePausedFlagWhileItExists)
 TEST_F(PopupControllers, LeavingTheGameSendsLeaveAndGoesToTheLobby)
 {
     bed.GoToGameplay();
-    LeaveGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network, bed.player);
+    LeaveGamePopupController controller(bed.AppServices());
 
     controller.LeaveGame();
 
@@ -96,7 +91,7 @@ TEST_F(PopupControllers, ThePausedPopupClearsThePausedFlagWhenItGoesAndPlaysNoSo
     // Given a game paused by the table
     bed.GoToGameplay();
     bed.player.SetIsPaused(true);
-    GamePausedPopupController controller(*bed.popups, *bed.screens, bed.network, bed.player);
+    GamePausedPopupController controller(bed.AppServices());
     controller.Initialize();
 
     // When the user leaves from it and it goes
@@ -112,21 +107,20 @@ TEST_F(PopupControllers, ThePausedPopupClearsThePausedFlagWhenItGoesAndPlaysNoSo
 
 TEST_F(PopupControllers, ExitQuitsTheApplicationOnlyOnYes)
 {
-    int quits = 0;
-    ExitGamePopupController controller(*bed.popups, bed.sound, [&quits] { ++quits; });
+    ExitGamePopupController controller(bed.AppServices());
 
     controller.StayInGame();
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(bed.quits, 0);
     controller.QuitGame();
 
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(bed.quits, 1);
     EXPECT_EQ(bed.sounds, (std::vector<std::string>{"button2", "button2"}));
 }
 
 TEST_F(PopupControllers, GoingToTheLobbyFromTheSettingsPanelSendsNothing)
 {
     bed.GoToGameplay();
-    SettingsPanelController controller(*bed.screens);
+    SettingsPanelController controller(bed.AppServices());
 
     controller.GoToLobby();
 
@@ -267,38 +261,11 @@ TEST_F(PopupControllers, ChangingTheLanguageSwitchesTheInterfaceAndStoresIt)
     EXPECT_EQ(bed.player.AppLanguage(), 0);
 }
 
-namespace
-{
-// Texts whose French table cannot be had, as when its asset is missing; the others load.
-class NoFrenchTable final : public Localization::ILocalizationProvider
-{
-public:
-    const Common::IReadOnlyReactiveProperty<Localization::LocalizationLanguage>& Language() const override
-    {
-        return _language;
-    }
-    std::string GetLocalizedTextByKey(const std::string& key) const override { return key; }
-    void GetLocalizedSpriteByKey(const std::string&, OnSpriteLoaded) override {}
-    void SetLocalizationLanguage(Localization::LocalizationLanguage language) override
-    {
-        if (language == Localization::LocalizationLanguage::French)
-        {
-            throw Localization::LocalizationError("Localization(French) is missing");
-        }
-        _language.SetValue(language);
-    }
-
-private:
-    Common::ReactiveProperty<Localization::LocalizationLanguage> _language{
-        Localization::LocalizationLanguage::English};
-};
-} // namespace
-
 TEST_F(PopupControllers, ALanguageWhoseTextsCannotBeHadKeepsTheLanguageInUse)
 {
     // Given the interface in English and no French texts
-    NoFrenchTable texts;
-    SettingsPopupController settings(*bed.popups, bed.sound, bed.player, texts);
+    ViewTest::TextsWithout texts{"Localization(French)"};
+    SettingsPopupController settings(bed.AppServicesWith(texts.Controller()));
 
     // When the next language, French, is chosen
     Languages shown = Languages::English;
@@ -306,7 +273,7 @@ TEST_F(PopupControllers, ALanguageWhoseTextsCannotBeHadKeepsTheLanguageInUse)
 
     // Then English stays in use, on the label and in the preferences
     EXPECT_EQ(shown, Languages::English);
-    EXPECT_EQ(texts.Language().Value(), Localization::LocalizationLanguage::English);
+    EXPECT_EQ(texts.Controller().Language().Value(), Localization::LocalizationLanguage::English);
     EXPECT_EQ(bed.player.AppLanguage(), 0);
 
     // And the other languages can still be chosen

@@ -235,9 +235,7 @@ TEST_F(NicknameScreenView, AMissingPlaceholderTextLeavesTheFieldEmptyAndTheScree
     NoPlaceholderText texts(*scene.localization);
     Views::ViewContext context{scene.loop, scene.templates, scene.sprites, texts, scene.lifecycle, nullptr};
     auto* screen = screensLayer->Add<NicknameScreen>(
-        context,
-        std::make_unique<Views::Screens::NicknameScreenController>(
-            Views::Screens::NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
+        context, std::make_unique<Views::Screens::NicknameScreenController>(AppServices()));
 
     // When the screen opens
     EXPECT_NO_THROW(screen->Initialize(nullptr));
