@@ -1,40 +1,19 @@
 #pragma once
 
-#include "views/framework/ControllerServices.h"
-
-#include <functional>
-
-namespace Services
-{
-class SoundManager;
-}
-
-namespace Views
-{
-class PopupsManager;
-}
+#include "views/popups/QuestionPopupController.h"
+#include "views/popups/QuestionPopupSpecs.h"
 
 namespace Views::Popups
 {
 
 // The question asked before the application closes.
-class ExitGamePopupController
+class ExitGamePopupController final : public QuestionPopupController
 {
 public:
-    explicit ExitGamePopupController(const ControllerServices& services);
-
-    void Initialize() {}
-    void DeInitialize() {}
-
-    // The yes button.
-    void QuitGame();
-    // The no and exit buttons: the popup closes.
-    void StayInGame();
-
-private:
-    PopupsManager& _popupsManager;
-    Services::SoundManager& _soundManager;
-    std::function<void()> _quitApplication;
+    explicit ExitGamePopupController(const ControllerServices& services)
+        : QuestionPopupController(services, QuestionPopupSpecs::ExitGame())
+    {
+    }
 };
 
 } // namespace Views::Popups

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Views::Popups;
 using PopupTest::PopupTestBed;
 using ScreenState = Views::ScreenManager::ScreenState;
@@ -38,7 +40,7 @@ TEST_F(PopupControllers, RefusingToContinueSendsLeaveAndGoesToTheLobby)
     ContinueGamePopupController controller(bed.AppServices());
 
     // When the user refuses to continue it
-    controller.LeaveGame();
+    controller.Answer("_noButton");
 
     // Then one Leave (kind 15) went to the server, with the button sound, and the lobby comes
     ASSERT_EQ(bed.network.Sent.size(), 1u);
@@ -52,7 +54,7 @@ TEST_F(PopupControllers, ContinuingSendsNothingAndStaysInTheGame)
     bed.GoToGameplay();
     ContinueGamePopupController controller(bed.AppServices());
 
-    controller.ContinueGame();
+    controller.Answer("_continueButton");
 
     EXPECT_TRUE(bed.network.Sent.empty());
     EXPECT_EQ(bed.sounds, std::vector<std::string>{"button2"});
@@ -66,7 +68,7 @@ TEST_F(PopupControllers, TheLeavePopupHoldsThePausedFlagWhileItExists)
     controller.Initialize();
     EXPECT_TRUE(bed.player.GetIsPaused());
 
-    controller.StayInGame();
+    controller.Answer("_noButton");
     EXPECT_TRUE(bed.player.GetIsPaused());
     EXPECT_TRUE(bed.network.Sent.empty());
 
@@ -79,7 +81,7 @@ TEST_F(PopupControllers, LeavingTheGameSendsLeaveAndGoesToTheLobby)
     bed.GoToGameplay();
     LeaveGamePopupController controller(bed.AppServices());
 
-    controller.LeaveGame();
+    controller.Answer("_yesButton");
 
     EXPECT_EQ(bed.network.SentCount(PopupTest::WebsocketEvents::Leave), 1);
     EXPECT_EQ(bed.sounds, std::vector<std::string>{"button2"});
@@ -95,7 +97,7 @@ TEST_F(PopupControllers, ThePausedPopupClearsThePausedFlagWhenItGoesAndPlaysNoSo
     controller.Initialize();
 
     // When the user leaves from it and it goes
-    controller.LeaveGame();
+    controller.Answer("_noButton");
     controller.DeInitialize();
 
     // Then Leave was sent, the lobby comes, the flag is down and nothing was heard
@@ -109,12 +111,24 @@ TEST_F(PopupControllers, ExitQuitsTheApplicationOnlyOnYes)
 {
     ExitGamePopupController controller(bed.AppServices());
 
-    controller.StayInGame();
+    controller.Answer("_noButton");
     EXPECT_EQ(bed.quits, 0);
-    controller.QuitGame();
+    controller.Answer("_yesButton");
 
     EXPECT_EQ(bed.quits, 1);
     EXPECT_EQ(bed.sounds, (std::vector<std::string>{"button2", "button2"}));
+}
+
+TEST_F(PopupControllers, AButtonTheQuestionDoesNotHaveIsAnErrorAndDoesNothing)
+{
+    bed.GoToGameplay();
+    LeaveGamePopupController controller(bed.AppServices());
+
+    EXPECT_THROW(controller.Answer("_continueButton"), std::invalid_argument);
+
+    EXPECT_TRUE(bed.network.Sent.empty());
+    EXPECT_TRUE(bed.sounds.empty());
+    EXPECT_EQ(bed.screens->CurrentScreenState(), ScreenState::Gameplay);
 }
 
 TEST_F(PopupControllers, GoingToTheLobbyFromTheSettingsPanelSendsNothing)
