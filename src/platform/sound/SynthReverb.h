@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/SynthBuffer.h"
+#include "platform/sound/SynthBuffer.h"
 
 namespace Platform
 {

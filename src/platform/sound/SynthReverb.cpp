@@ -1,4 +1,4 @@
-#include "platform/system/SynthReverb.h"
+#include "platform/sound/SynthReverb.h"
 
 #include <algorithm>
 #include <array>

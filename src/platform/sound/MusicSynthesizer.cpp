@@ -1,8 +1,8 @@
-#include "platform/system/MusicSynthesizer.h"
+#include "platform/sound/MusicSynthesizer.h"
 
-#include "platform/system/SynthBuffer.h"
-#include "platform/system/SynthInstruments.h"
-#include "platform/system/SynthReverb.h"
+#include "platform/sound/SynthBuffer.h"
+#include "platform/sound/SynthInstruments.h"
+#include "platform/sound/SynthReverb.h"
 
 #include <array>
 #include <cstddef>

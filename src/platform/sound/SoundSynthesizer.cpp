@@ -1,11 +1,11 @@
-#include "platform/system/SoundSynthesizer.h"
+#include "platform/sound/SoundSynthesizer.h"
 
-#include "platform/system/SynthBuffer.h"
-#include "platform/system/SynthFilter.h"
-#include "platform/system/SynthInstruments.h"
-#include "platform/system/SynthNoise.h"
-#include "platform/system/SynthReverb.h"
-#include "platform/system/SynthSine.h"
+#include "platform/sound/SynthBuffer.h"
+#include "platform/sound/SynthFilter.h"
+#include "platform/sound/SynthInstruments.h"
+#include "platform/sound/SynthNoise.h"
+#include "platform/sound/SynthReverb.h"
+#include "platform/sound/SynthSine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/system/SynthInstruments.h"
+#include "platform/sound/SynthInstruments.h"
 
-#include "platform/system/SynthFilter.h"
-#include "platform/system/SynthNoise.h"
-#include "platform/system/SynthSine.h"
+#include "platform/sound/SynthFilter.h"
+#include "platform/sound/SynthNoise.h"
+#include "platform/sound/SynthSine.h"
 
 #include <algorithm>
 #include <cmath>

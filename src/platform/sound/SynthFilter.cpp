@@ -1,4 +1,4 @@
-#include "platform/system/SynthFilter.h"
+#include "platform/sound/SynthFilter.h"
 
 #include <algorithm>
 #include <cmath>

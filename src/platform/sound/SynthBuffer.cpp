@@ -1,4 +1,4 @@
-#include "platform/system/SynthBuffer.h"
+#include "platform/sound/SynthBuffer.h"
 
 #include <algorithm>
 #include <cmath>
