@@ -128,7 +128,7 @@ void SceneContextInstaller::InstallServices()
     _playerService = std::make_unique<Services::PlayerService>(_platform.Preferences, _platform.SystemLocale);
     _soundManager = std::make_unique<Services::SoundManager>(_platform.Sounds, _platform.Preferences);
     _soundViewController = std::make_unique<Services::SoundViewController>(*_soundManager);
-    _soundView = std::make_unique<Views::SoundView>(*_soundViewController, _platform.Audio);
+    _soundView = std::make_unique<Views::Sound::SoundView>(*_soundViewController, _platform.Audio);
     _notificationManager = std::make_unique<Services::MobileNotificationManager>(_platform.Notifications);
     // Created last among the services: it may publish Reconnect and JoinRoom at once, and
     // resume a saved game on its engine.

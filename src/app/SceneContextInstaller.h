@@ -38,8 +38,12 @@ class PopupsManager;
 class PopupsView;
 class PopupsViewController;
 class ScreenManager;
-class SoundView;
 } // namespace Views
+
+namespace Views::Sound
+{
+class SoundView;
+}
 
 namespace App
 {
@@ -78,7 +82,7 @@ public:
     Views::ScreenManager& Screens() const { return *_screenManager; }
     Views::PopupsManager& Popups() const { return *_popupsManager; }
     Views::PanelManager& Panels() const { return *_panelManager; }
-    Views::SoundView& SoundPlayer() const { return *_soundView; }
+    Views::Sound::SoundView& SoundPlayer() const { return *_soundView; }
 
     // What every controller of the scene is made with.
     const Views::ControllerServices& AppServices() const { return *_controllerServices; }
@@ -128,7 +132,7 @@ private:
     std::unique_ptr<Services::PlayerService> _playerService;
     std::unique_ptr<Services::SoundManager> _soundManager;
     std::unique_ptr<Services::SoundViewController> _soundViewController;
-    std::unique_ptr<Views::SoundView> _soundView;
+    std::unique_ptr<Views::Sound::SoundView> _soundView;
     std::unique_ptr<Services::MobileNotificationManager> _notificationManager;
     std::unique_ptr<Network::LocalNetworkService> _networkService;
     std::unique_ptr<Views::EventSystemManager> _eventSystemManager;

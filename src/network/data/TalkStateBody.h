@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/BaseStreamBody.h"
+#include "network/data/BaseStreamBody.h"
 
 namespace Network::Data
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/LocalStreamStatus.h"
+#include "network/data/LocalStreamStatus.h"
 
 #include <string>
 
