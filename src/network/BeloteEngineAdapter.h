@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BeloteEngine.h"
+#include "host/BeloteEngine.h"
 #include "network/IGameEngine.h"
 
 #include <memory>

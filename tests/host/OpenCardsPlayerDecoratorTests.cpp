@@ -1,4 +1,4 @@
-#include "engine/OpenCardsPlayerDecorator.h"
+#include "host/OpenCardsPlayerDecorator.h"
 
 #include "HostTestSupport.h"
 #include "engine/GameStoppedException.h"

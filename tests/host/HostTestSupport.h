@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/Subscription.h"
-#include "engine/BeloteEngine.h"
 #include "engine/EngineSettings.h"
 #include "engine/cards/Card.h"
 #include "engine/cards/CardCollection.h"
@@ -11,6 +10,7 @@
 #include "engine/mechanics/TestCards.h"
 #include "engine/mechanics/ZeroThinkTime.h"
 #include "engine/players/PlayerPositionExtensions.h"
+#include "host/BeloteEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/BeloteEngine.h"
+#include "host/BeloteEngine.h"
 
 #include "ai/bot/BeloteBot.h"
 #include "common/Subscription.h"
 #include "engine/GameStoppedException.h"
-#include "engine/OpenCardsPlayerDecorator.h"
-#include "engine/UiPlayer.h"
 #include "engine/mechanics/BelotGame.h"
+#include "host/OpenCardsPlayerDecorator.h"
+#include "host/UiPlayer.h"
 
 #include <iostream>
 #include <stop_token>

@@ -1,4 +1,4 @@
-#include "engine/UiPlayer.h"
+#include "host/UiPlayer.h"
 
 #include "engine/EngineSettings.h"
 #include "engine/GameStoppedException.h"

@@ -1,4 +1,4 @@
-#include "engine/UiPlayer.h"
+#include "host/UiPlayer.h"
 
 #include "HostTestSupport.h"
 #include "engine/GameStoppedException.h"

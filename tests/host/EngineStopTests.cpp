@@ -1,4 +1,4 @@
-#include "engine/BeloteEngine.h"
+#include "host/BeloteEngine.h"
 
 #include "HostTestSupport.h"
 
