@@ -130,15 +130,21 @@ void BeloteEngine::Start(PlayerPosition firstToPlay, int maxScore, bool isAnnoun
 
 void BeloteEngine::StartTask(Game::RoundState roundState, bool isAnnounceEnabled)
 {
-    Launch(std::move(roundState), isAnnounceEnabled, ThreadKind::Task);
+    StartTask(std::move(roundState), isAnnounceEnabled, EngineSettings::DefaultThinkPace());
+}
+
+void BeloteEngine::StartTask(Game::RoundState roundState, bool isAnnounceEnabled, ThinkPace pace)
+{
+    Launch(std::move(roundState), isAnnounceEnabled, pace, ThreadKind::Task);
 }
 
 void BeloteEngine::StartThread(Game::RoundState roundState, bool isAnnounceEnabled)
 {
-    Launch(std::move(roundState), isAnnounceEnabled, ThreadKind::Named);
+    Launch(std::move(roundState), isAnnounceEnabled, EngineSettings::DefaultThinkPace(), ThreadKind::Named);
 }
 
-void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, ThreadKind kind)
+void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, ThinkPace pace,
+                          ThreadKind kind)
 {
     std::lock_guard lock(engineMutex);
     if (session == nullptr || session->started)
@@ -157,7 +163,7 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
     session->running = true;
     try
     {
-        gameThread = std::thread([shared = session, firstToPlay, maxScore, kind] {
+        gameThread = std::thread([shared = session, firstToPlay, maxScore, pace, kind] {
             if (kind == ThreadKind::Named)
             {
                 // Named from inside, so that the name holds before the game raises anything.
@@ -165,7 +171,7 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
                 pthread_setname_np(pthread_self(), "BelotEngine");
 #endif
             }
-            RunGame(*shared, firstToPlay, maxScore);
+            RunGame(*shared, firstToPlay, maxScore, pace);
         });
     }
     catch (...)
@@ -177,10 +183,12 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
     }
 }
 
-void BeloteEngine::RunGame(Session& session, PlayerPosition firstToPlay, int maxScore)
+void BeloteEngine::RunGame(Session& session, PlayerPosition firstToPlay, int maxScore, ThinkPace pace)
 {
-    // Every think pause and the human seat's wait on this thread end when the game is asked to stop.
+    // Every think pause and the human seat's wait on this thread end when the game is asked to stop,
+    // and every pause keeps the game's own pace whatever another game or the defaults do meanwhile.
     const EngineSettings::ScopedStopToken stopToken(session.stopSource.get_token());
+    const EngineSettings::ScopedThinkPace thinkPace(pace);
     try
     {
         session.game.PlayGame(firstToPlay, maxScore);
@@ -235,9 +243,9 @@ Game::RoundState BeloteEngine::GetRoundState() const
 std::optional<Game::RoundState> BeloteEngine::GetResumableRoundState() const
 {
     std::lock_guard lock(engineMutex);
-    if (session == nullptr)
+    if (session == nullptr || !session->started)
     {
-        return Game::RoundState();
+        return std::nullopt;
     }
     return session->game.GetResumableRoundStateSnapshot();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Event.h"
 #include "engine/EngineSettings.h"
+#include "engine/ThinkPace.h"
 #include "engine/game/BidType.h"
 #include "engine/game/GameResult.h"
 #include "engine/game/PlayCardAction.h"
@@ -67,10 +68,12 @@ public:
     // Starting (once; a second start, or a start after Stop, does nothing): Start makes a fresh
     // RoundState(firstToPlay, 1, 0, 0, 0, maxScore, Unknown); StartTask runs the game on a worker
     // thread and returns at once; StartThread on a dedicated thread named "BelotEngine". Both set
-    // AnnounceEnabled first. An error on the game thread ends the game and is logged; no event
-    // reports it.
+    // AnnounceEnabled first. The game keeps the think pace it is started with for its whole life:
+    // the one given, or else the process-wide bounds as they stand at the start. An error on the
+    // game thread ends the game and is logged; no event reports it.
     void Start(Players::PlayerPosition firstToPlay, int maxScore, bool isAnnounceEnabled);
     void StartTask(Game::RoundState roundState, bool isAnnounceEnabled);
+    void StartTask(Game::RoundState roundState, bool isAnnounceEnabled, ThinkPace pace);
     void StartThread(Game::RoundState roundState, bool isAnnounceEnabled);
 
     // The human's answers, from the application's thread. SetBid acts only for South; an empty
@@ -82,8 +85,9 @@ public:
     // state), safe to serialize while the game runs; after Stop (or before any game) a fresh default
     // RoundState (South, 1, 0, 0, 0, 1510, Unknown).
     Game::RoundState GetRoundState() const;
-    // The same snapshot for saving the game, or none once its last round has won it (the game
-    // then only waits for the seats to hear the end: there is nothing left to resume).
+    // The same snapshot for saving the game, or none when there is nothing to resume: before the
+    // start, after Stop, and once the game's last round has won it (the game then only waits for
+    // the seats to hear the end).
     std::optional<Game::RoundState> GetResumableRoundState() const;
 
     // Whether this engine's game thread is still running: false before the start, once the game
@@ -105,9 +109,9 @@ private:
         Named,
     };
 
-    void Launch(Game::RoundState roundState, bool isAnnounceEnabled, ThreadKind kind);
+    void Launch(Game::RoundState roundState, bool isAnnounceEnabled, ThinkPace pace, ThreadKind kind);
     // The body of the game thread: the game to its end, or until a stop request or an error.
-    static void RunGame(Session& session, Players::PlayerPosition firstToPlay, int maxScore);
+    static void RunGame(Session& session, Players::PlayerPosition firstToPlay, int maxScore, ThinkPace pace);
     void AttachRelays();
     void ClearEvents();
 

@@ -42,6 +42,53 @@ TEST_F(BeloteEngineTest, BeforeAnyGameAndAfterStopTheRoundStateIsTheDefault)
     EXPECT_FALSE(engine.IsRunning());
 }
 
+TEST_F(BeloteEngineTest, ThereIsNothingToResumeBeforeTheStartOrAfterStop)
+{
+    BeloteEngine engine;
+    EventLog log(engine);
+    EXPECT_FALSE(engine.GetResumableRoundState().has_value());
+
+    const auto stored = StoredTrickPlay(South);
+    engine.StartTask(stored, true);
+    ASSERT_TRUE(log.WaitForEvent(EventKind::InPlayCard, South));
+    EXPECT_EQ(engine.GetResumableRoundState(), stored);
+
+    engine.Stop();
+    EXPECT_FALSE(engine.GetResumableRoundState().has_value());
+}
+
+// Think bounds long enough that a game pausing by them would never finish a trick in a test.
+constexpr ThinkPace Endless{600000, 600001};
+
+TEST_F(BeloteEngineTest, AGameStartedWithAPaceOfItsOwnIgnoresTheDefaults)
+{
+    EngineSettings::TimeToThinkMin = Endless.Min;
+    EngineSettings::TimeToThinkMax = Endless.Max;
+    BeloteEngine engine;
+    EventLog log(engine);
+    AnswerForSouth(engine, log);
+
+    engine.StartTask(StoredTrickPlay(South), true, ThinkPace{0, 0});
+
+    // East, North and West each pause before their card of the first trick.
+    EXPECT_TRUE(log.WaitForEvent(EventKind::OnTrickEnd));
+}
+
+TEST_F(BeloteEngineTest, AGameKeepsTheDefaultPaceItStartedWithWhenTheDefaultsChange)
+{
+    BeloteEngine engine;
+    EventLog log(engine);
+    engine.StartTask(StoredTrickPlay(South), true);
+    ASSERT_TRUE(log.WaitForEvent(EventKind::InPlayCard, South));
+    const auto* card = log.Records(EventKind::InPlayCard).front().LegalCards.FirstOrDefault();
+
+    EngineSettings::TimeToThinkMin = Endless.Min;
+    EngineSettings::TimeToThinkMax = Endless.Max;
+    engine.SetPlayCardAction(PlayCardAction(card, true), South);
+
+    EXPECT_TRUE(log.WaitForEvent(EventKind::OnTrickEnd));
+}
+
 TEST_F(BeloteEngineTest, AStoredGameIsTheRoundStateFromTheMomentItStarts)
 {
     BeloteEngine engine;
