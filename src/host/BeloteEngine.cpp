@@ -6,8 +6,8 @@
 #include "engine/mechanics/BelotGame.h"
 #include "host/OpenCardsPlayerDecorator.h"
 #include "host/UiPlayer.h"
+#include "log/Log.h"
 
-#include <iostream>
 #include <stop_token>
 #include <vector>
 
@@ -199,11 +199,11 @@ void BeloteEngine::RunGame(Session& session, PlayerPosition firstToPlay, int max
     }
     catch (const std::exception& error)
     {
-        std::cerr << "Belote game ended by an error: " << error.what() << std::endl;
+        Log::Error("Belote game ended by an error: {}", error.what());
     }
     catch (...)
     {
-        std::cerr << "Belote game ended by an unknown error." << std::endl;
+        Log::Error("Belote game ended by an unknown error.");
     }
     session.running = false;
 }

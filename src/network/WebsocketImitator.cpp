@@ -1,6 +1,7 @@
 #include "network/WebsocketImitator.h"
 
 #include "common/CheckedCast.h"
+#include "log/Log.h"
 #include "network/BackgroundTime.h"
 #include "network/BeloteEngineAdapter.h"
 #include "network/Extensions.h"
@@ -27,7 +28,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace Network
@@ -324,7 +324,7 @@ void WebsocketImitator::LogError(const std::string& text) const
         _options.errorLog(text);
         return;
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
+    Log::Error("{}", text);
 }
 
 template <typename Argument, typename Handler>

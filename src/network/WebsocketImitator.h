@@ -55,7 +55,7 @@ public:
     // What the imitator is built with. The engine factory makes the game of each start (the engine
     // host when empty); the think bounds (milliseconds) are the pace each game is started with, its
     // own whatever other games in the process do; the clock gives the local time; the error log
-    // receives the rare error lines (standard error when empty).
+    // receives the rare error lines (the game's log when empty).
     struct Options
     {
         EngineFactory engineFactory;

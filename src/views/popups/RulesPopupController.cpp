@@ -3,11 +3,11 @@
 #include "localization/ILocalizationProvider.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationKeys.h"
+#include "log/Log.h"
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
 #include "views/framework/ScreenManager.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace Views::Popups
@@ -30,7 +30,7 @@ void RulesPopupController::Initialize()
     catch (const std::invalid_argument& error)
     {
         // A table without the word still counts the pages, as "2 / 8".
-        std::cerr << "RulesPopup: " << error.what() << '\n';
+        Log::Error("RulesPopup: {}", error.what());
     }
     _currentPanel = TipsPanels::Rules;
     _panelNumber = 0;

@@ -4,13 +4,13 @@
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
+#include "log/Log.h"
 #include "services/PlayerService.h"
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
 #include "views/popups/ExitGamePopup.h"
 #include "views/popups/RulesPopup.h"
 
-#include <iostream>
 
 namespace Views::Popups
 {
@@ -44,7 +44,7 @@ Languages SettingsPopupController::ChangeLanguage(Languages shown, MoveDirection
         {
             // A language whose texts cannot be had is not taken: the interface, the label and the
             // stored choice stay on the language in use.
-            std::cerr << "The settings kept the current language: " << error.what() << '\n';
+            Log::Error("The settings kept the current language: {}", error.what());
             return shown;
         }
     }

@@ -5,6 +5,7 @@
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
+#include "log/Log.h"
 #include "network/INetworkService.h"
 #include "services/OBStatic.h"
 #include "services/PlayerService.h"
@@ -13,7 +14,6 @@
 #include "views/framework/ScreenManager.h"
 #include "views/popups/ContinueGamePopup.h"
 
-#include <iostream>
 
 namespace Views::Screens
 {
@@ -48,7 +48,7 @@ void LoadingScreenController::Initialize()
     catch (const Localization::LocalizationError& error)
     {
         // The game goes on in the language it has rather than stop at its first screen.
-        std::cerr << "The loading screen kept the current language: " << error.what() << '\n';
+        Log::Error("The loading screen kept the current language: {}", error.what());
     }
 }
 

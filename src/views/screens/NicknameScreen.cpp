@@ -3,6 +3,7 @@
 #include "localization/ILocalizationProvider.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/widgets/LocalizedText.h"
+#include "log/Log.h"
 #include "platform/art/ArtNames.h"
 #include "platform/graphics/SpriteRegistry.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "views/screens/Avatar.h"
 #include "views/screens/ScreenWidgets.h"
 
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -217,7 +217,7 @@ void NicknameScreen::FollowLanguage()
             catch (const std::invalid_argument& error)
             {
                 // A text missing from a table must not take the screen down with it.
-                std::cerr << Name() << ": " << error.what() << '\n';
+                Log::Error("{}: {}", Name(), error.what());
             }
         }));
 }
