@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     {
         App::ApplicationEnvironment environment;
         environment.AssetFolder = FindAssets();
+        Log::Info("The assets are read from \"{}\"", environment.AssetFolder.string());
         App::Application application(options, std::move(environment));
         // BELOTE_STARTUP_REPORT=1 tells when the first frame was presented (for the benchmarks).
         Common::Subscription startupReport;
