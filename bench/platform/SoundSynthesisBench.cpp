@@ -1,7 +1,7 @@
 // How long the game's sounds take to make: the short effects are made before the first button can
 // be pressed, the jingles and the music on the sound worker while the game starts.
-#include "platform/system/MusicSynthesizer.h"
-#include "platform/system/SoundSynthesizer.h"
+#include "platform/sound/MusicSynthesizer.h"
+#include "platform/sound/SoundSynthesizer.h"
 
 #include <benchmark/benchmark.h>
 

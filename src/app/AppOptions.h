@@ -32,6 +32,7 @@ struct AppOptions
     // Where the list of what is on screen is kept.
     std::optional<std::filesystem::path> UiDump;
     bool ShowUsage = false;
+    bool ShowVersion = false;
 };
 
 } // namespace App

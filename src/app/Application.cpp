@@ -6,6 +6,7 @@
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
+#include "log/Log.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/SpriteRegistry.h"
@@ -23,7 +24,6 @@
 
 #include <SDL.h>
 
-#include <iostream>
 #include <stdexcept>
 
 namespace App
@@ -195,7 +195,7 @@ void Application::FollowDeviceLanguage()
     }
     catch (const Localization::LocalizationError& error)
     {
-        std::cerr << "The game kept its language: " << error.what() << '\n';
+        Log::Error("The game kept its language: {}", error.what());
     }
 }
 

@@ -1,116 +1,133 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include <CLI/CLI.hpp>
+
 #include <cmath>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 namespace App
 {
 
 namespace
 {
-int WholeNumber(std::string_view text, const std::string& option)
+using Pair = std::pair<int, int>;
+
+// What the command line reads before it is checked: CLI11 converts the numbers, the checks below
+// say what a value must be.
+struct ReadValues
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-    {
-        throw UsageError(option + " expects whole numbers, not \"" + std::string(text) + "\"");
-    }
-    return value;
+    Pair Think{-1, -1};
+    double TimeScale = 1.0;
+    std::string Preferences;
+    Pair Windowed{0, 0};
+    std::string UiDump;
+    bool Help = false;
+    bool Version = false;
+};
+
+std::unique_ptr<CLI::App> MakeApp(ReadValues& values, const std::string& program)
+{
+    auto app =
+        std::make_unique<CLI::App>("Belote: the French card game, against three computer players.", program);
+    // Help and version are options of ours: main() prints them and decides the exit status.
+    app->set_help_flag();
+    app->option_defaults()->take_last();
+    app->add_option("--think", values.Think, "the computer players think between MIN and MAX milliseconds")
+        ->type_name("MIN,MAX")
+        ->delimiter(',')
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    app->add_option("--time-scale", values.TimeScale, "the interface's clock runs K times faster")
+        ->type_name("K");
+    app->add_option("--prefs", values.Preferences, "keep preferences and the saved game in DIR")
+        ->type_name("DIR");
+    app->add_option("--windowed", values.Windowed, "play in a window of W x H instead of fullscreen")
+        ->type_name("W,H")
+        ->delimiter(',')
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    app->add_option("--ui-dump", values.UiDump, "keep a list of what is on screen in FILE (JSON)")
+        ->type_name("FILE");
+    app->add_flag("-h,--help", values.Help, "show this text")->disable_flag_override();
+    app->add_flag("--version", values.Version, "show the game's version")->disable_flag_override();
+    return app;
 }
 
-// "A,B" as two whole numbers.
-std::pair<int, int> Pair(const std::string& text, const std::string& option)
+AppOptions Checked(const CLI::App& app, const ReadValues& values)
 {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos)
+    AppOptions options;
+    options.ShowUsage = values.Help;
+    options.ShowVersion = values.Version;
+    if (app.count("--think"))
     {
-        throw UsageError(option + " expects two numbers separated by a comma, not \"" + text + "\"");
+        const auto [min, max] = values.Think;
+        if (min < 0 || max < min)
+        {
+            throw UsageError("--think expects 0 <= MIN <= MAX, not \"" + std::to_string(min) + "," +
+                             std::to_string(max) + "\"");
+        }
+        options.Think = AppOptions::ThinkBounds{min, max};
     }
-    return {WholeNumber(std::string_view(text).substr(0, comma), option),
-            WholeNumber(std::string_view(text).substr(comma + 1), option)};
-}
-
-double Real(const std::string& text, const std::string& option)
-{
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (app.count("--time-scale"))
     {
-        throw UsageError(option + " expects a number, not \"" + text + "\"");
+        if (!std::isfinite(values.TimeScale) || values.TimeScale <= 0.0 || values.TimeScale > 1000.0)
+        {
+            throw UsageError("--time-scale expects a number above 0 and at most 1000, not \"" +
+                             app.get_option("--time-scale")->as<std::string>() + "\"");
+        }
+        options.TimeScale = values.TimeScale;
     }
-    return value;
+    if (app.count("--prefs"))
+    {
+        if (values.Preferences.empty())
+        {
+            throw UsageError("--prefs expects a folder");
+        }
+        options.PreferencesFolder = values.Preferences;
+    }
+    if (app.count("--windowed"))
+    {
+        const auto [width, height] = values.Windowed;
+        if (width < 320 || height < 180 || width > 16384 || height > 16384)
+        {
+            throw UsageError("--windowed expects a size from 320,180 to 16384,16384, not \"" +
+                             std::to_string(width) + "," + std::to_string(height) + "\"");
+        }
+        options.Windowed = AppOptions::WindowSize{width, height};
+    }
+    if (app.count("--ui-dump"))
+    {
+        if (values.UiDump.empty())
+        {
+            throw UsageError("--ui-dump expects a file");
+        }
+        options.UiDump = values.UiDump;
+    }
+    return options;
 }
 } // namespace
 
 AppOptions CommandLine::Parse(const std::vector<std::string>& arguments)
 {
-    AppOptions options;
-    for (std::size_t index = 0; index < arguments.size(); ++index)
+    ReadValues values;
+    const auto app = MakeApp(values, "belote");
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try
     {
-        const std::string& option = arguments[index];
-        if (option == "--help" || option == "-h")
-        {
-            options.ShowUsage = true;
-            continue;
-        }
-        if (option != "--think" && option != "--time-scale" && option != "--prefs" &&
-            option != "--windowed" && option != "--ui-dump")
-        {
-            throw UsageError("Unknown option \"" + option + "\"");
-        }
-        if (index + 1 >= arguments.size())
-        {
-            throw UsageError(option + " needs a value");
-        }
-        const std::string& value = arguments[++index];
-        if (option == "--think")
-        {
-            const auto [min, max] = Pair(value, option);
-            if (min < 0 || max < min)
-            {
-                throw UsageError("--think expects 0 <= MIN <= MAX, not \"" + value + "\"");
-            }
-            options.Think = AppOptions::ThinkBounds{min, max};
-        }
-        else if (option == "--time-scale")
-        {
-            options.TimeScale = Real(value, option);
-            if (!std::isfinite(options.TimeScale) || options.TimeScale <= 0.0 || options.TimeScale > 1000.0)
-            {
-                throw UsageError("--time-scale expects a number above 0 and at most 1000, not \"" + value +
-                                 "\"");
-            }
-        }
-        else if (option == "--prefs")
-        {
-            if (value.empty())
-            {
-                throw UsageError("--prefs expects a folder");
-            }
-            options.PreferencesFolder = value;
-        }
-        else if (option == "--windowed")
-        {
-            const auto [width, height] = Pair(value, option);
-            if (width < 320 || height < 180 || width > 16384 || height > 16384)
-            {
-                throw UsageError("--windowed expects a size from 320,180 to 16384,16384, not \"" + value +
-                                 "\"");
-            }
-            options.Windowed = AppOptions::WindowSize{width, height};
-        }
-        else
-        {
-            if (value.empty())
-            {
-                throw UsageError("--ui-dump expects a file");
-            }
-            options.UiDump = value;
-        }
+        app->parse(reversed);
     }
-    return options;
+    catch (const CLI::ParseError& error)
+    {
+        // CLI11 names a flag given a value without its dashes.
+        const std::string what = error.what();
+        const std::string_view refusal = " was given a disallowed flag override";
+        if (what.ends_with(refusal))
+        {
+            throw UsageError("--" + what.substr(0, what.size() - refusal.size()) + " takes no value");
+        }
+        throw UsageError(what);
+    }
+    return Checked(*app, values);
 }
 
 AppOptions CommandLine::Parse(int argc, char** argv)
@@ -125,14 +142,13 @@ AppOptions CommandLine::Parse(int argc, char** argv)
 
 std::string CommandLine::Usage(const std::string& program)
 {
-    return "Usage: " + program +
-           " [options]\n"
-           "  --think MIN,MAX   the computer players think between MIN and MAX milliseconds\n"
-           "  --time-scale K    the interface's clock runs K times faster\n"
-           "  --prefs DIR       keep preferences and the saved game in DIR\n"
-           "  --windowed W,H    play in a window of W x H instead of fullscreen\n"
-           "  --ui-dump FILE    keep a list of what is on screen in FILE (JSON)\n"
-           "  --help            show this text\n";
+    ReadValues values;
+    return MakeApp(values, program)->help();
+}
+
+std::string CommandLine::Version()
+{
+    return std::string("belote ") + BELOTE_VERSION;
 }
 
 } // namespace App

@@ -17,13 +17,15 @@ public:
 };
 
 // The game's options:
-//   --think MIN,MAX   --time-scale K   --prefs DIR   --windowed W,H   --ui-dump FILE   --help
+//   --think MIN,MAX   --time-scale K   --prefs DIR   --windowed W,H   --ui-dump FILE   --help   --version
 class CommandLine
 {
 public:
     static AppOptions Parse(const std::vector<std::string>& arguments);
     static AppOptions Parse(int argc, char** argv);
     static std::string Usage(const std::string& program);
+    // The program and the project's version, as "belote 0.1.0".
+    static std::string Version();
 };
 
 } // namespace App

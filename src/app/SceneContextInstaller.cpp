@@ -129,7 +129,7 @@ void SceneContextInstaller::InstallServices()
     _playerService = std::make_unique<Services::PlayerService>(_platform.Preferences, _platform.SystemLocale);
     _soundManager = std::make_unique<Services::SoundManager>(_platform.Sounds, _platform.Preferences);
     _soundViewController = std::make_unique<Services::SoundViewController>(*_soundManager);
-    _soundView = std::make_unique<Views::SoundView>(*_soundViewController, _platform.Audio);
+    _soundView = std::make_unique<Views::Sound::SoundView>(*_soundViewController, _platform.Audio);
     _notificationManager = std::make_unique<Services::MobileNotificationManager>(_platform.Notifications);
     // Created last among the services: it may publish Reconnect and JoinRoom at once, and
     // resume a saved game on its engine.
@@ -143,126 +143,76 @@ void SceneContextInstaller::InstallManagers()
     _screenManager = std::make_unique<Views::ScreenManager>(_templates, *_screensLayer);
     _popupsManager = std::make_unique<Views::PopupsManager>(_templates, *_popupsLayer, *_eventSystemManager);
     _panelManager = std::make_unique<Views::PanelManager>(_templates, *_panelsLayer);
-    _controllerServices = std::make_unique<const Views::ControllerServices>(Views::ControllerServices{
-        *_networkService, _platform.Dispatcher, *_playerService, *_soundManager, *_localization, *_screenManager,
-        *_popupsManager, *_panelManager, _platform.Loop.GetTimers()});
+    // Yes on the exit popup quits the clean way: the lifecycle hears it (a running game is saved).
+    Platform::FrameLoop& loop = _platform.Loop;
+    _controllerServices = std::make_unique<Views::ControllerServices>(Views::ControllerServices{
+        .Network = *_networkService,
+        .Dispatcher = _platform.Dispatcher,
+        .Player = *_playerService,
+        .Sound = *_soundManager,
+        .Localization = *_localization,
+        .Screens = *_screenManager,
+        .Popups = *_popupsManager,
+        .Panels = *_panelManager,
+        .Timers = loop.GetTimers(),
+        .QuitApplication = [&loop] { loop.Quit(); },
+    });
 }
 
 void SceneContextInstaller::InstallViewTemplates()
 {
-    // Every view is made here from its resource path, each with a new controller carrying its
-    // services. Screens: "Screens/" + class name; popups: "Popups/" + class name.
+    // Every view is made here from its resource path, each with a new controller over the
+    // scene's services. Screens: "Screens/" + class name; popups: "Popups/" + class name.
     Views::ViewContext& context = *_viewContext;
+    const Views::ControllerServices& services = *_controllerServices;
     // The loading screen is built before the rest of the art is drawn: it uses only its own.
     _templates.Register("Screens/LoadingScreen",
-                        [this, &context]
+                        [&context, &services]
                         {
                             return std::make_unique<Views::Screens::LoadingScreen>(
-                                context, std::make_unique<Views::Screens::LoadingScreenController>(
-                                             Views::Screens::LoadingScreenController::Dependencies{
-                                                 *_networkService, *_playerService, *_soundManager, *_screenManager,
-                                                 *_popupsManager, *_localization, _platform.Dispatcher,
-                                                 _platform.Loop.GetTimers()}));
+                                context, std::make_unique<Views::Screens::LoadingScreenController>(services));
                         });
     RegisterView("Screens/NicknameScreen",
-                 [this, &context]
-                 {
-                     return std::make_unique<Views::Screens::NicknameScreen>(
-                         context, std::make_unique<Views::Screens::NicknameScreenController>(
-                                      Views::Screens::NicknameScreenController::Dependencies{
-                                          *_soundManager, *_screenManager, *_popupsManager, *_playerService}));
-                 });
-    RegisterView("Screens/LobbyScreen",
-                 [this, &context]
+                 [&context, &services]
                  {
                      using namespace Views::Screens;
-                     auto topPanel = std::make_unique<TopPanel>(
-                         context, std::make_unique<TopPanelController>(TopPanelController::Dependencies{
-                                      *_playerService, *_soundManager, *_panelManager, *_popupsManager}));
+                     return std::make_unique<NicknameScreen>(
+                         context, std::make_unique<NicknameScreenController>(services));
+                 });
+    RegisterView("Screens/LobbyScreen",
+                 [&context, &services]
+                 {
+                     using namespace Views::Screens;
+                     auto topPanel =
+                         std::make_unique<TopPanel>(context, std::make_unique<TopPanelController>(services));
                      return std::make_unique<LobbyScreen>(
-                         context,
-                         std::make_unique<LobbyScreenController>(
-                             LobbyScreenController::Dependencies{*_panelManager, *_popupsManager, *_soundManager}),
-                         std::move(topPanel),
-                         [this]
-                         {
-                             return std::make_unique<LobbyItemController>(LobbyItemController::Dependencies{
-                                 *_playerService, *_networkService, *_soundManager, *_screenManager});
-                         });
+                         context, std::make_unique<LobbyScreenController>(services), std::move(topPanel),
+                         [&services] { return std::make_unique<LobbyItemController>(services); });
                  });
     RegisterView("Panels/UserInfoPanel",
-                 [this, &context]
+                 [&context, &services]
                  {
-                     return std::make_unique<Views::Screens::UserInfoPanel>(
-                         context, std::make_unique<Views::Screens::UserInfoPanelController>(
-                                      Views::Screens::UserInfoPanelController::Dependencies{
-                                          *_soundManager, *_screenManager, *_panelManager, *_playerService}));
+                     using namespace Views::Screens;
+                     return std::make_unique<UserInfoPanel>(
+                         context, std::make_unique<UserInfoPanelController>(services));
                  });
 
     RegisterView("Screens/GameplayScreen",
-                 [this, &context]
+                 [&context, &services]
                  {
-                     return std::make_unique<Views::Gameplay::GameplayScreen>(
-                         context, std::make_unique<Views::Gameplay::GameplayScreenController>(
-                                      *_networkService, _platform.Dispatcher, *_panelManager, *_popupsManager,
-                                      *_soundManager));
+                     using namespace Views::Gameplay;
+                     return std::make_unique<GameplayScreen>(
+                         context, std::make_unique<GameplayScreenController>(services));
                  });
 
     // The application's popups.
-    {
-        using namespace Views::Popups;
-        RegisterView("Popups/ContinueGamePopup",
-                     [this, &context]
-                     {
-                         return std::make_unique<ContinueGamePopup>(
-                             context, std::make_unique<ContinueGamePopupController>(*_popupsManager, *_screenManager,
-                                                                                    *_soundManager, *_networkService));
-                     });
-        RegisterView("Popups/LeaveGamePopup",
-                     [this, &context]
-                     {
-                         return std::make_unique<LeaveGamePopup>(
-                             context, std::make_unique<LeaveGamePopupController>(*_popupsManager, *_screenManager,
-                                                                                 *_soundManager, *_networkService,
-                                                                                 *_playerService));
-                     });
-        RegisterView("Popups/GamePausedPopup",
-                     [this, &context]
-                     {
-                         return std::make_unique<GamePausedPopup>(
-                             context, std::make_unique<GamePausedPopupController>(*_popupsManager, *_screenManager,
-                                                                                  *_networkService, *_playerService));
-                     });
-        RegisterView("Popups/ExitGamePopup",
-                     [this, &context]
-                     {
-                         // Yes quits the clean way: the lifecycle hears it (a running game is saved).
-                         Platform::FrameLoop& loop = _platform.Loop;
-                         return std::make_unique<ExitGamePopup>(
-                             context, std::make_unique<ExitGamePopupController>(*_popupsManager, *_soundManager,
-                                                                                [&loop] { loop.Quit(); }));
-                     });
-        RegisterView("Popups/FirstTimePopup",
-                     [this, &context]
-                     {
-                         return std::make_unique<FirstTimePopup>(
-                             context, std::make_unique<FirstTimePopupController>(*_popupsManager));
-                     });
-        RegisterView("Popups/RulesPopup",
-                     [this, &context]
-                     {
-                         return std::make_unique<RulesPopup>(
-                             context, std::make_unique<RulesPopupController>(*_popupsManager, *_screenManager,
-                                                                             *_soundManager, *_localization));
-                     });
-        RegisterView("Popups/SettingsPopup",
-                     [this, &context]
-                     {
-                         return std::make_unique<SettingsPopup>(
-                             context, std::make_unique<SettingsPopupController>(*_popupsManager, *_soundManager,
-                                                                                *_playerService, *_localization));
-                     });
-    }
+    RegisterPopup<Views::Popups::ContinueGamePopup, Views::Popups::ContinueGamePopupController>();
+    RegisterPopup<Views::Popups::LeaveGamePopup, Views::Popups::LeaveGamePopupController>();
+    RegisterPopup<Views::Popups::GamePausedPopup, Views::Popups::GamePausedPopupController>();
+    RegisterPopup<Views::Popups::ExitGamePopup, Views::Popups::ExitGamePopupController>();
+    RegisterPopup<Views::Popups::FirstTimePopup, Views::Popups::FirstTimePopupController>();
+    RegisterPopup<Views::Popups::RulesPopup, Views::Popups::RulesPopupController>();
+    RegisterPopup<Views::Popups::SettingsPopup, Views::Popups::SettingsPopupController>();
 
     // The gameplay table, with a sub-context of its own for each table.
     RegisterView("Views/TableView", [this, &context]
@@ -313,6 +263,14 @@ void SceneContextInstaller::TearDown()
     _playerService.reset();
     _viewContext.reset();
     _localization.reset();
+}
+
+template <typename TPopup, typename TController> void SceneContextInstaller::RegisterPopup()
+{
+    Views::ViewContext& context = *_viewContext;
+    const Views::ControllerServices& services = *_controllerServices;
+    RegisterView(Views::PopupsManager::TemplatePath(TPopup::ViewName), [&context, &services]
+                 { return std::make_unique<TPopup>(context, std::make_unique<TController>(services)); });
 }
 
 void SceneContextInstaller::RegisterView(const std::string& path,

@@ -3,6 +3,7 @@
 #include "app/ScenePlatform.h"
 #include "platform/loop/Lifetime.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "views/framework/ControllerServices.h"
 #include "views/framework/ViewContext.h"
 
 #include <functional>
@@ -38,8 +39,12 @@ class PopupsManager;
 class PopupsView;
 class PopupsViewController;
 class ScreenManager;
-class SoundView;
 } // namespace Views
+
+namespace Views::Sound
+{
+class SoundView;
+}
 
 namespace App
 {
@@ -58,7 +63,8 @@ class TableContextInstaller;
 //    localization controller, the reminders and the sound view;
 //  - one per table: a TableContextInstaller made with each "Views/TableView" (its RoomService
 //    and its GameplayPopupsManager);
-//  - one per use: every view's controller, made by its template's builder below.
+//  - one per use: every view's controller, made by its template's builder below over the
+//    scene's one ControllerServices.
 class SceneContextInstaller
 {
 public:
@@ -78,9 +84,10 @@ public:
     Views::ScreenManager& Screens() const { return *_screenManager; }
     Views::PopupsManager& Popups() const { return *_popupsManager; }
     Views::PanelManager& Panels() const { return *_panelManager; }
-    Views::SoundView& SoundPlayer() const { return *_soundView; }
-    // All of them together, as the controllers take them.
-    const Views::ControllerServices& ControllerServices() const { return *_controllerServices; }
+    Views::Sound::SoundView& SoundPlayer() const { return *_soundView; }
+
+    // What every controller of the scene is made with.
+    const Views::ControllerServices& AppServices() const { return *_controllerServices; }
 
     // What views are made with.
     Views::ViewContext& ViewContext() { return *_viewContext; }
@@ -113,6 +120,8 @@ private:
     // Registers a view template whose builder first makes sure every picture is there: only the
     // loading screen is built while the rest of the art is still being drawn.
     void RegisterView(const std::string& path, Platform::UI::TemplateRegistry::Builder builder);
+    // Registers a popup at "Popups/" + its class name, with a new controller of its own.
+    template <typename TPopup, typename TController> void RegisterPopup();
 
     ScenePlatform _platform;
     Platform::UI::TemplateRegistry _templates;
@@ -125,14 +134,14 @@ private:
     std::unique_ptr<Services::PlayerService> _playerService;
     std::unique_ptr<Services::SoundManager> _soundManager;
     std::unique_ptr<Services::SoundViewController> _soundViewController;
-    std::unique_ptr<Views::SoundView> _soundView;
+    std::unique_ptr<Views::Sound::SoundView> _soundView;
     std::unique_ptr<Services::MobileNotificationManager> _notificationManager;
     std::unique_ptr<Network::LocalNetworkService> _networkService;
     std::unique_ptr<Views::EventSystemManager> _eventSystemManager;
     std::unique_ptr<Views::ScreenManager> _screenManager;
     std::unique_ptr<Views::PopupsManager> _popupsManager;
     std::unique_ptr<Views::PanelManager> _panelManager;
-    std::unique_ptr<const Views::ControllerServices> _controllerServices;
+    std::unique_ptr<Views::ControllerServices> _controllerServices;
     Views::PopupsView* _popupsView = nullptr;
     // What the scene itself waits for (the reminders after the first frame).
     Platform::Lifetime _lifetime;

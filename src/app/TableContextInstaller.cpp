@@ -15,7 +15,7 @@ TableContextInstaller::TableContextInstaller(SceneContextInstaller& scene,
     : _scene(scene), _roomService(std::make_unique<Services::RoomService>(preferences)),
       _popupsManager(std::make_unique<Views::Gameplay::GameplayPopupsManager>(
           _popupTemplates, scene.Platform().Loop.GetStage().Root(), scene.EventSystem())),
-      _services{scene.ControllerServices(), *_roomService, *_popupsManager}
+      _services{scene.AppServices(), *_roomService, *_popupsManager}
 {
     _roomService->Initialize();
     RegisterTablePopupTemplates(_popupTemplates, scene.ViewContext(), _services);

@@ -1,45 +1,44 @@
 // The game: parses the command line, opens the window and plays until it is closed.
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "log/Log.h"
+#include "log/LogFile.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/os/ExecutableFolder.h"
+#include "platform/os/ProcessStartTime.h"
+#include "platform/system/AssetFolder.h"
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
-#include <unistd.h>
+#include <optional>
 
 namespace
 {
-// Milliseconds since the process started, as the system counts it (10 ms resolution); -1 when
-// it does not say.
-double MillisecondsSinceProcessStart()
+// The log is also kept in the preferences folder, so that a player can attach it to a report.
+std::optional<Log::LogFile> OpenLogFile(const App::AppOptions& options)
 {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto afterName = text.rfind(')');
-    if (afterName == std::string::npos)
+    try
     {
-        return -1.0;
+        const auto folder = options.PreferencesFolder ? *options.PreferencesFolder
+                                                      : App::Application::DefaultPreferencesFolder();
+        std::filesystem::create_directories(folder);
+        return std::optional<Log::LogFile>(std::in_place, folder / Log::LogFile::FileName);
     }
-    std::istringstream fields(text.substr(afterName + 2));
-    std::string field;
-    unsigned long long startTicks = 0;
-    // The start time is the 22nd field; the state (3rd) is the first after the name.
-    for (int index = 3; index <= 22 && fields >> field; ++index)
+    catch (const std::exception& error)
     {
-        if (index == 22)
-        {
-            startTicks = std::stoull(field);
-        }
+        Log::Warning("The log is kept on standard error only: {}", error.what());
+        return std::nullopt;
     }
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Beside the executable (a copy or an installed game), else the build tree this one was built in.
+std::filesystem::path FindAssets()
+{
+    return Platform::AssetFolder::Find(Platform::AssetFolder::Candidates(
+        Platform::ExecutableFolder(), std::filesystem::path(BELOTE_ASSET_DIR)));
 }
 } // namespace
 
@@ -62,10 +61,17 @@ int main(int argc, char** argv)
         std::cout << App::CommandLine::Usage(program);
         return 0;
     }
+    if (options.ShowVersion)
+    {
+        std::cout << App::CommandLine::Version() << '\n';
+        return 0;
+    }
+    const auto logFile = OpenLogFile(options);
     try
     {
         App::ApplicationEnvironment environment;
-        environment.AssetFolder = BELOTE_ASSET_DIR;
+        environment.AssetFolder = FindAssets();
+        Log::Info("The assets are read from \"{}\"", environment.AssetFolder.string());
         App::Application application(options, std::move(environment));
         // BELOTE_STARTUP_REPORT=1 tells when the first frame was presented (for the benchmarks).
         Common::Subscription startupReport;
@@ -81,8 +87,9 @@ int main(int argc, char** argv)
                         const double sinceMain = std::chrono::duration<double, std::milli>(
                                                      std::chrono::steady_clock::now() - mainEntered)
                                                      .count();
-                        std::cerr << "first frame presented " << MillisecondsSinceProcessStart()
-                                  << " ms after the process started (" << sinceMain << " ms after main)\n";
+                        const auto sinceStart = Platform::MillisecondsSinceProcessStart();
+                        Log::Info("first frame presented {} ms after the process started ({} ms after main)",
+                                  sinceStart ? *sinceStart : -1.0, sinceMain);
                     }
                 });
         }
@@ -90,7 +97,7 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& error)
     {
-        std::cerr << program << ": " << error.what() << '\n';
+        Log::Error("{}: {}", program, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -12,18 +12,16 @@
 namespace Belot::Engine
 {
 
-int EngineSettings::DrawPauseLength()
+int EngineSettings::DrawPauseLength(ThinkPace pace)
 {
-    const int minimum = TimeToThinkMin.load(std::memory_order_relaxed);
-    const int maximum = TimeToThinkMax.load(std::memory_order_relaxed);
-    const int length = minimum < maximum ? Cards::ThreadSafeRandom::Next(minimum, maximum) : minimum;
+    const int length = pace.Min < pace.Max ? Cards::ThreadSafeRandom::Next(pace.Min, pace.Max) : pace.Min;
     return length > 0 ? length : 0;
 }
 
-void EngineSettings::WaitForDrawnPause()
+void EngineSettings::WaitForDrawnPause(ThinkPace pace)
 {
     ThrowIfStopRequested();
-    const auto length = std::chrono::milliseconds(DrawPauseLength());
+    const auto length = std::chrono::milliseconds(DrawPauseLength(pace));
     if (length.count() == 0)
     {
         return;
@@ -57,6 +55,17 @@ EngineSettings::ScopedStopToken::ScopedStopToken(std::stop_token stopToken)
 EngineSettings::ScopedStopToken::~ScopedStopToken()
 {
     currentStopToken = previous;
+}
+
+EngineSettings::ScopedThinkPace::ScopedThinkPace(ThinkPace threadPace)
+    : pace(threadPace), previous(currentPace)
+{
+    currentPace = &pace;
+}
+
+EngineSettings::ScopedThinkPace::~ScopedThinkPace()
+{
+    currentPace = previous;
 }
 
 } // namespace Belot::Engine

@@ -8,9 +8,10 @@ std::shared_ptr<IGameEngine> BeloteEngineAdapter::Create()
     return std::make_shared<BeloteEngineAdapter>();
 }
 
-void BeloteEngineAdapter::StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled)
+void BeloteEngineAdapter::StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled,
+                                    Belot::Engine::ThinkPace pace)
 {
-    _engine.StartTask(std::move(roundState), isAnnounceEnabled);
+    _engine.StartTask(std::move(roundState), isAnnounceEnabled, pace);
 }
 
 void BeloteEngineAdapter::SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,

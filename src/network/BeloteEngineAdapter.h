@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BeloteEngine.h"
+#include "host/BeloteEngine.h"
 #include "network/IGameEngine.h"
 
 #include <memory>
@@ -40,7 +40,8 @@ public:
     EngineEvent<Belot::Engine::Game::RoundResult>& OnRoundEnd() override { return _engine.OnRoundEnd; }
     EngineEvent<Belot::Engine::Game::GameResult>& OnGameEnd() override { return _engine.OnGameEnd; }
 
-    void StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled) override;
+    void StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled,
+                   Belot::Engine::ThinkPace pace) override;
     void SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,
                 Belot::Engine::Players::PlayerPosition playerPosition) override;
     void SetPlayCardAction(std::optional<Belot::Engine::Game::PlayCardAction> action,

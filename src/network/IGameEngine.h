@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Event.h"
+#include "engine/ThinkPace.h"
 #include "engine/game/BidType.h"
 #include "engine/game/GameResult.h"
 #include "engine/game/PlayCardAction.h"
@@ -39,8 +40,10 @@ public:
     virtual EngineEvent<Belot::Engine::Game::RoundResult>& OnRoundEnd() = 0;
     virtual EngineEvent<Belot::Engine::Game::GameResult>& OnGameEnd() = 0;
 
-    // Runs the game from the state on a worker thread and returns at once.
-    virtual void StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled) = 0;
+    // Runs the game from the state on a worker thread and returns at once; the game keeps the
+    // think pace it is given for its whole life.
+    virtual void StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled,
+                           Belot::Engine::ThinkPace pace) = 0;
 
     // The human seat's answers, from the application's thread.
     virtual void SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,
@@ -48,9 +51,9 @@ public:
     virtual void SetPlayCardAction(std::optional<Belot::Engine::Game::PlayCardAction> action,
                                    Belot::Engine::Players::PlayerPosition playerPosition) = 0;
 
-    // A consistent copy of the round state to save, safe to take while the game runs; none once
-    // the game's last round has won it (it only waits for its end to be heard). A stopped game
-    // reads as a fresh default state.
+    // A consistent copy of the round state to save, safe to take while the game runs; none when
+    // there is nothing to resume: before the start, after Stop, and once the game's last round has
+    // won it (it only waits for its end to be heard).
     virtual std::optional<Belot::Engine::Game::RoundState> GetResumableRoundState() const = 0;
 
     // Stops the game; no event is raised afterwards. Safe from inside an event handler.

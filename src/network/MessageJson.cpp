@@ -9,7 +9,6 @@
 #include "network/data/GetOpenedCardBody.h"
 #include "network/data/JoinRoomBody.h"
 #include "network/data/LeaveAckBody.h"
-#include "network/data/LeaveGameBody.h"
 #include "network/data/PlayCardSendBody.h"
 #include "network/data/PlayedCardBody.h"
 #include "network/data/ReconnectBody.h"

@@ -1,7 +1,6 @@
 #include "network/SavedGameFormat.h"
 
 #include "engine/cards/CardCollection.h"
-#include "engine/game/BidTypeExtensions.h"
 #include "engine/mechanics/TrickWinnerService.h"
 #include "engine/mechanics/ValidCardsService.h"
 #include "engine/players/PlayerPositionExtensions.h"

@@ -1,7 +1,7 @@
 #include "network/WebsocketImitator.h"
 
 #include "common/CheckedCast.h"
-#include "engine/EngineSettings.h"
+#include "log/Log.h"
 #include "network/BackgroundTime.h"
 #include "network/BeloteEngineAdapter.h"
 #include "network/Extensions.h"
@@ -28,13 +28,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace Network
 {
 
-using Belot::Engine::EngineSettings;
 using Belot::Engine::Game::RoundState;
 using Belot::Engine::Players::PlayerPosition;
 using Data::WebsocketEvents;
@@ -150,12 +148,12 @@ void WebsocketImitator::Send(const SendBody& body)
     }
     case WebsocketEvents::Leave:
     {
-        // The engine stays known until the network service's StopEngine follows the LeaveAck.
-        if (const auto engine = CurrentEngine())
+        if (HasEngine())
         {
-            engine->Stop();
-            // A copy stored by an earlier pause is of a game the user has given up: a crash before
-            // the next pause or quit must not bring it back at the next start.
+            // The game the user has given up is over here and now: nothing of it can be saved by a
+            // later pause, and a copy stored by an earlier one must not come back at the next start.
+            StopEngine();
+            ReleaseRetiredEngine();
             _preferences.DeleteKey(SessionProgressKey);
             Emit(WebsocketEvents::LeaveAck, std::make_shared<Data::LeaveAckBody>());
         }
@@ -230,11 +228,7 @@ void WebsocketImitator::StartEngine(int maxScore, std::optional<RoundState> roun
     RoundState state = roundState.has_value() ? std::move(*roundState)
                                               : RoundState(PlayerPosition::South, 1, 0, 0, 0, maxScore,
                                                            Belot::Engine::Game::GameState::Unknown);
-    // The game thread may take its first pause before the call returns, so the table's pace is
-    // set on both sides of the start.
-    SetThinkTime();
-    engine->StartTask(std::move(state), isAnnounceEnabled);
-    SetThinkTime();
+    engine->StartTask(std::move(state), isAnnounceEnabled, {_options.thinkTimeMin, _options.thinkTimeMax});
 }
 
 std::shared_ptr<IGameEngine> WebsocketImitator::CurrentEngine() const
@@ -250,12 +244,6 @@ void WebsocketImitator::ReleaseRetiredEngine()
         std::lock_guard lock(_engineMutex);
         retired = std::move(_retiredEngine);
     }
-}
-
-void WebsocketImitator::SetThinkTime() const
-{
-    EngineSettings::TimeToThinkMin = _options.thinkTimeMin;
-    EngineSettings::TimeToThinkMax = _options.thinkTimeMax;
 }
 
 void WebsocketImitator::OnApplicationQuit()
@@ -308,10 +296,10 @@ void WebsocketImitator::SaveSessionProgress()
     if (const auto engine = CurrentEngine())
     {
         const auto state = engine->GetResumableRoundState();
-        // The game thread may end the game while its state is read: a stopped engine reads as a
-        // fresh game, which is nothing to resume. Still the current engine afterwards, it was
-        // read before the end. A game already won by its last round, whose end has not been
-        // told yet, is forgotten too: resumed, it would play a round too many.
+        // The game thread may end the game while its state is read: a stopped engine has nothing
+        // to resume. Still the current engine afterwards, it was read before the end. A game
+        // already won by its last round, whose end has not been told yet, is forgotten too:
+        // resumed, it would play a round too many.
         if (state.has_value() && CurrentEngine() == engine)
         {
             _preferences.SetString(SessionProgressKey, SavedGameFormat::Write(*state));
@@ -336,7 +324,7 @@ void WebsocketImitator::LogError(const std::string& text) const
         _options.errorLog(text);
         return;
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
+    Log::Error("{}", text);
 }
 
 template <typename Argument, typename Handler>
@@ -445,7 +433,7 @@ void WebsocketImitator::OnRoundEnd(const Belot::Engine::Game::RoundResult& resul
     Emit(WebsocketEvents::RoundEnd, std::move(body));
 }
 
-void WebsocketImitator::OnGameEnd(const Belot::Engine::Game::GameResult& result) const
+void WebsocketImitator::OnGameEnd(const Belot::Engine::Game::GameResult& result)
 {
     auto body = std::make_shared<Data::GameEndBody>();
     body->PlayerPosition = result.Winner();
@@ -456,6 +444,9 @@ void WebsocketImitator::OnGameEnd(const Belot::Engine::Game::GameResult& result)
     // quit must not bring it back at the next start.
     _preferences.DeleteKey(SessionProgressKey);
     Emit(WebsocketEvents::GameEnd, std::move(body));
+    // The game is over once its end is told: the seats still to hear it are not listened to, and
+    // the engine is retired here, on the game thread, as it would be on Leave.
+    StopEngine();
 }
 
 } // namespace Network

@@ -53,8 +53,9 @@ public:
     static constexpr double BackgroundTerminationSeconds = 20.0;
 
     // What the imitator is built with. The engine factory makes the game of each start (the engine
-    // host when empty); the think bounds (milliseconds) are set right after a game starts; the clock
-    // gives the local time; the error log receives the rare error lines (standard error when empty).
+    // host when empty); the think bounds (milliseconds) are the pace each game is started with, its
+    // own whatever other games in the process do; the clock gives the local time; the error log
+    // receives the rare error lines (the game's log when empty).
     struct Options
     {
         EngineFactory engineFactory;
@@ -83,15 +84,15 @@ public:
     void Initialize();
 
     // The interface's messages, by their kind: FindRoom emits JoinRoom and starts a game; Talk and
-    // Play hand the user's bid (always taking the card) and card to the engine; Leave stops the
-    // game and emits LeaveAck at once. Talk, Play and Leave with no game are ignored. Any other
-    // kind throws std::out_of_range "event you are trying to send is not implemented <kind>"; a
-    // body of the wrong class throws Common::WrongBodyClassError.
+    // Play hand the user's bid (always taking the card) and card to the engine; Leave ends the game
+    // as StopEngine does and emits LeaveAck at once. Talk, Play and Leave with no game are ignored.
+    // Any other kind throws std::out_of_range "event you are trying to send is not implemented
+    // <kind>"; a body of the wrong class throws Common::WrongBodyClassError.
     void Send(const SendBody& body);
 
-    // Ends the game: the engine's events are no longer heard, it is stopped and forgotten. Called
-    // by the network service after GameEnd (on the game thread, inside the engine's own event)
-    // and LeaveAck.
+    // Ends the game: the engine's events are no longer heard, it is stopped and forgotten. The
+    // imitator does so itself on Leave, at the game's end (on the game thread, inside the engine's
+    // own event), before a new game and when the application quits; calling it again does nothing.
     void StopEngine();
 
     bool HasEngine() const;
@@ -109,7 +110,6 @@ private:
                      bool isAnnounceEnabled);
     std::shared_ptr<IGameEngine> CurrentEngine() const;
     void ReleaseRetiredEngine();
-    void SetThinkTime() const;
 
     // The application's lifecycle.
     void OnApplicationQuit();
@@ -130,7 +130,7 @@ private:
     void OnPlayCardAction(const Belot::Engine::Game::PlayCardAction& action) const;
     void OnTrickEnd(const Belot::Engine::Game::TrickResult& result) const;
     void OnRoundEnd(const Belot::Engine::Game::RoundResult& result) const;
-    void OnGameEnd(const Belot::Engine::Game::GameResult& result) const;
+    void OnGameEnd(const Belot::Engine::Game::GameResult& result);
 
     template <typename Argument, typename Handler>
     Common::Subscription Relay(IGameEngine::EngineEvent<Argument>& event, Handler handler);

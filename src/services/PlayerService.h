@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ReactiveProperty.h"
-#include "services/BaseStreamBody.h"
-#include "services/PlayerEvents.h"
+#include "network/data/BaseStreamBody.h"
+#include "network/data/PlayerEvents.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "services/SoundAssetSet.h"
 
-#include "platform/system/MusicSynthesizer.h"
-#include "platform/system/SoundSynthesizer.h"
+#include "platform/sound/MusicSynthesizer.h"
+#include "platform/sound/SoundSynthesizer.h"
 
 #include <chrono>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/AudioClip.h"
+#include "platform/sound/AudioClip.h"
 
 #include <future>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Event.h"
-#include "platform/system/AudioClip.h"
+#include "platform/sound/AudioClip.h"
 #include "platform/system/IPreferences.h"
 #include "services/SoundAssetSet.h"
 #include "services/SoundType.h"

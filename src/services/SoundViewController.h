@@ -2,7 +2,7 @@
 
 #include "common/CompositeDisposable.h"
 #include "common/Event.h"
-#include "platform/system/AudioClip.h"
+#include "platform/sound/AudioClip.h"
 #include "services/SoundManager.h"
 
 namespace Services

@@ -68,3 +68,38 @@ TEST(CommandLine, TheUsageNamesEveryOption)
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
+
+TEST(CommandLine, VersionAndHelpAreReadAndTheVersionIsTheProjects)
+{
+    EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{"--version"}).ShowVersion);
+    EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{"--help"}).ShowUsage);
+    EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{"-h"}).ShowUsage);
+    EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{}).ShowVersion);
+    EXPECT_EQ(CommandLine::Version(), std::string("belote ") + BELOTE_VERSION);
+    EXPECT_NE(CommandLine::Usage("belote").find("--version"), std::string::npos);
+}
+
+TEST(CommandLine, AUsageErrorSaysWhatIsWrong)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--fast"}, "--fast"},
+        {{"--ui-dump"}, "--ui-dump"},
+        {{"--think", "1000,900"}, "--think expects 0 <= MIN <= MAX"},
+        {{"--time-scale", "0"}, "--time-scale expects a number above 0 and at most 1000, not \"0\""},
+        {{"--windowed", "10,10"}, "--windowed expects a size from 320,180 to 16384,16384"},
+        {{"--version=2"}, "--version"},
+        {{"game.json"}, "game.json"},
+    };
+    for (const auto& [arguments, reason] : cases)
+    {
+        try
+        {
+            CommandLine::Parse(arguments);
+            ADD_FAILURE() << arguments[0] << " was accepted";
+        }
+        catch (const UsageError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+}

@@ -70,7 +70,7 @@ TEST(Composition, EveryTableGetsItsOwnRoomServiceAndEveryUseItsOwnController)
     // Then each has its own room state and popup queue, shared by what belongs to that table only
     EXPECT_NE(&firstTable->Services().Room, &secondTable->Services().Room);
     EXPECT_NE(&firstTable->Services().Popups, &secondTable->Services().Popups);
-    EXPECT_EQ(&firstTable->Services().App, &scene.ControllerServices());
+    EXPECT_EQ(&firstTable->Services().App, &scene.AppServices());
     EXPECT_EQ(&firstTable->Services().App.Player, &scene.Player());
     EXPECT_NE(&scene.MakeTableContext()->Room(), &firstTable->Services().Room);
     // Controllers are made per use
@@ -78,6 +78,27 @@ TEST(Composition, EveryTableGetsItsOwnRoomServiceAndEveryUseItsOwnController)
     // And the scene's services are one each
     EXPECT_EQ(&scene.Player(), &harness.Scene().Player());
     EXPECT_EQ(&scene.PopupsLayerView(), scene.PopupsLayer().FindDescendant("PopupsView"));
+}
+
+TEST(Composition, EveryControllerWorksWithTheScenesOwnServicesAndQuitsTheCleanWay)
+{
+    AppTest::AppHarness harness;
+    App::SceneContextInstaller& scene = harness.Scene();
+
+    const Views::ControllerServices& services = scene.AppServices();
+    EXPECT_EQ(&services.Network, &scene.NetworkService());
+    EXPECT_EQ(&services.Player, &scene.Player());
+    EXPECT_EQ(&services.Sound, &scene.Sound());
+    EXPECT_EQ(&services.Localization, &scene.Localization());
+    EXPECT_EQ(&services.Screens, &scene.Screens());
+    EXPECT_EQ(&services.Popups, &scene.Popups());
+    EXPECT_EQ(&services.Panels, &scene.Panels());
+    EXPECT_EQ(&services.Timers, &harness.App().Loop().GetTimers());
+
+    ASSERT_TRUE(services.QuitApplication);
+    EXPECT_FALSE(harness.App().Loop().IsQuitting());
+    services.QuitApplication();
+    EXPECT_TRUE(harness.App().Loop().IsQuitting());
 }
 
 TEST(Composition, ANewTableStartsWithAFreshRoomState)

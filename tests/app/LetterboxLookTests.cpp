@@ -54,7 +54,7 @@ TEST(LetterboxLook, TheFeltAndTheDimmerReachTheEdgesOfAFourByThreeWindow)
             << "the felt goes on over the bottom strip at x " << x;
     }
 
-    harness.Scene().Popups().ShowPopup<Views::Popups::SettingsPopup>(true, true);
+    harness.Scene().Popups().ShowPopup<Views::Popups::SettingsPopup>({.Dim = true, .CloseOnTapOut = true});
     harness.Step(0.6);
     harness.Screenshot("popup-settings-4x3.png");
     const auto dimmed = WindowPixels(harness);

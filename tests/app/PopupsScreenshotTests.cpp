@@ -42,7 +42,7 @@ protected:
 
     template <typename TPopup> TPopup& Open()
     {
-        harness.Scene().Popups().ShowPopup<TPopup>(true, true);
+        harness.Scene().Popups().ShowPopup<TPopup>({.Dim = true, .CloseOnTapOut = true});
         harness.Step(0.45);
         auto* popup = dynamic_cast<TPopup*>(
             harness.Scene().PopupsLayerView().Container().FindDescendant(TPopup::ViewName));

@@ -45,11 +45,13 @@ public:
     EngineEvent<Belot::Engine::Game::RoundResult>& OnRoundEnd() override { return roundEnd; }
     EngineEvent<Belot::Engine::Game::GameResult>& OnGameEnd() override { return gameEnd; }
 
-    void StartTask(Belot::Engine::Game::RoundState state, bool isAnnounceEnabled) override
+    void StartTask(Belot::Engine::Game::RoundState state, bool isAnnounceEnabled,
+                   Belot::Engine::ThinkPace pace) override
     {
         std::lock_guard lock(mutex);
         startedWith = std::move(state);
         startedWithAnnounces = isAnnounceEnabled;
+        startedWithPace = pace;
     }
     void SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,
                 Belot::Engine::Players::PlayerPosition position) override
@@ -63,9 +65,8 @@ public:
         std::lock_guard lock(mutex);
         cards.push_back({action, position});
     }
-    // Like the engine host, a stopped game reads as a fresh default state, and a game its last
-    // round has won as none. A test may run something while the state is being read, as the game
-    // thread would.
+    // Like the engine host, a stopped game and a game its last round has won have nothing to
+    // resume. A test may run something while the state is being read, as the game thread would.
     std::optional<Belot::Engine::Game::RoundState> GetResumableRoundState() const override
     {
         if (whileReadingState)
@@ -73,11 +74,7 @@ public:
             whileReadingState();
         }
         std::lock_guard lock(mutex);
-        if (stopCount != 0)
-        {
-            return Belot::Engine::Game::RoundState();
-        }
-        if (gameWon)
+        if (stopCount != 0 || gameWon)
         {
             return std::nullopt;
         }
@@ -103,6 +100,7 @@ public:
     mutable std::mutex mutex;
     std::optional<Belot::Engine::Game::RoundState> startedWith;
     bool startedWithAnnounces = false;
+    std::optional<Belot::Engine::ThinkPace> startedWithPace;
     std::vector<BidAnswer> bids;
     std::vector<CardAnswer> cards;
     Belot::Engine::Game::RoundState roundState;

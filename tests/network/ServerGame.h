@@ -187,18 +187,19 @@ private:
         EngineEvent<Belot::Engine::Game::RoundResult>& OnRoundEnd() override { return engine.OnRoundEnd(); }
         EngineEvent<Belot::Engine::Game::GameResult>& OnGameEnd() override { return engine.OnGameEnd(); }
 
-        void StartTask(Belot::Engine::Game::RoundState state, bool isAnnounceEnabled) override
+        void StartTask(Belot::Engine::Game::RoundState state, bool isAnnounceEnabled,
+                       Belot::Engine::ThinkPace pace) override
         {
             std::unique_lock lock(game.mutex);
             if (game.listening)
             {
                 lock.unlock();
-                engine.StartTask(std::move(state), isAnnounceEnabled);
+                engine.StartTask(std::move(state), isAnnounceEnabled, pace);
                 return;
             }
-            game.pendingStart = [this, state, isAnnounceEnabled]
+            game.pendingStart = [this, state, isAnnounceEnabled, pace]
             {
-                engine.StartTask(state, isAnnounceEnabled);
+                engine.StartTask(state, isAnnounceEnabled, pace);
             };
         }
         void SetBid(std::optional<Belot::Engine::Game::BidType> bidType, bool take,

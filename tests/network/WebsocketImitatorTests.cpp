@@ -253,19 +253,17 @@ TEST_F(WebsocketImitatorTest, FindRoomIsAnsweredBeforeTheNewGameStarts)
 
 TEST_F(WebsocketImitatorTest, AGameIsPlayedAtTheTablePaceOf900To1000Milliseconds)
 {
-    const int previousMin = Belot::Engine::EngineSettings::TimeToThinkMin;
-    const int previousMax = Belot::Engine::EngineSettings::TimeToThinkMax;
+    const auto defaults = Belot::Engine::EngineSettings::DefaultThinkPace();
     auto options = MakeOptions();
     options.thinkTimeMin = WebsocketImitator::Options().thinkTimeMin;
     options.thinkTimeMax = WebsocketImitator::Options().thinkTimeMax;
     Start(std::move(options));
 
-    StartGame();
+    auto& engine = StartGame();
 
-    EXPECT_EQ(Belot::Engine::EngineSettings::TimeToThinkMin, 900);
-    EXPECT_EQ(Belot::Engine::EngineSettings::TimeToThinkMax, 1000);
-    Belot::Engine::EngineSettings::TimeToThinkMin = previousMin;
-    Belot::Engine::EngineSettings::TimeToThinkMax = previousMax;
+    // The game is handed its pace; the process's defaults stay as they were.
+    EXPECT_EQ(engine.startedWithPace, (Belot::Engine::ThinkPace{900, 1000}));
+    EXPECT_EQ(Belot::Engine::EngineSettings::DefaultThinkPace(), defaults);
 }
 
 TEST_F(WebsocketImitatorTest, ANewGameStopsAGameStillRunning)
@@ -323,8 +321,27 @@ TEST_F(WebsocketImitatorTest, LeaveStopsTheGameAndIsAnsweredAtOnceOnTheCallerThr
     ASSERT_THAT(log.Kinds(), ElementsAre(WebsocketEvents::LeaveAck));
     EXPECT_THAT(threads, ElementsAre(std::this_thread::get_id()));
     EXPECT_EQ(engine.stopCount, 1);
-    // The engine stays until the network service follows the LeaveAck with StopEngine.
-    EXPECT_TRUE(imitator->HasEngine());
+    // The imitator retires the engine itself: nothing is left for a caller to stop.
+    EXPECT_FALSE(imitator->HasEngine());
+    imitator->StopEngine();
+    EXPECT_EQ(engine.stopCount, 1);
+}
+
+// The imitator on its own, with the engine host's real game: a game left at once is not a game to
+// resume, whoever else does or does not follow the LeaveAck.
+TEST_F(WebsocketImitatorTest, FindRoomThenLeaveThenAPauseStoresNoGame)
+{
+    auto options = MakeOptions();
+    options.engineFactory = nullptr;
+    Start(std::move(options));
+    imitator->Send(std::make_shared<Network::Data::FindRoomBody>(501, true));
+
+    imitator->Send(std::make_shared<Network::Data::LeaveGameBody>());
+    lifecycle.NotifyPaused(true);
+
+    EXPECT_FALSE(imitator->HasEngine());
+    EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+    EXPECT_TRUE(preferences.HasKey(WebsocketImitator::BackgroundTimeKey));
 }
 
 TEST_F(WebsocketImitatorTest, LeavingForgetsTheCopyAnEarlierPauseStored)
@@ -361,6 +378,22 @@ TEST_F(WebsocketImitatorTest, TheGamesEndForgetsTheCopyAnEarlierPauseStored)
     EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].kind, WebsocketEvents::GameEnd);
+}
+
+TEST_F(WebsocketImitatorTest, TheGamesEndIsToldOnceAndRetiresTheEngine)
+{
+    Start();
+    auto& engine = StartGame();
+
+    // Every seat hears the end, and each seat's listener reaches the imitator.
+    for (int seat = 0; seat < 4; ++seat)
+    {
+        engine.gameEnd.Raise(&engine, Belot::Engine::Game::GameResult(9, 1012, 640));
+    }
+
+    EXPECT_THAT(log.Kinds(), ElementsAre(WebsocketEvents::GameEnd));
+    EXPECT_EQ(engine.stopCount, 1);
+    EXPECT_FALSE(imitator->HasEngine());
 }
 
 TEST_F(WebsocketImitatorTest, TalkPlayAndLeaveWithoutAGameAreIgnored)

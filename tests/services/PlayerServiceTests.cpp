@@ -1,9 +1,9 @@
 #include "services/PlayerService.h"
 
 #include "common/MainThreadSubscription.h"
+#include "network/data/TalkStateBody.h"
 #include "platform/system/FixedSystemLocale.h"
 #include "platform/system/MemoryPreferences.h"
-#include "services/TalkStateBody.h"
 
 #include <gtest/gtest.h>
 

@@ -22,12 +22,7 @@ namespace
 class ServerSimulationRun : public testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        Belot::Engine::EngineSettings::TimeToThinkMin = 200;
-        Belot::Engine::EngineSettings::TimeToThinkMax = 1000;
-        Belot::Engine::EngineSettings::AnnounceEnabled = true;
-    }
+    void TearDown() override { Belot::Engine::EngineSettings::AnnounceEnabled = true; }
 
     static SimulatorOptions ServerOptions(int games, std::uint64_t seed)
     {
@@ -91,6 +86,8 @@ TEST_F(ServerSimulationRun, PlaysWholeGamesThroughTheServerOneAfterAnother)
     const auto totals = ServerSimulation(ServerOptions(3, 12)).Run(games, summary);
 
     EXPECT_EQ(totals.Games, 3);
+    // The games kept the run's pace of their own; the process's defaults are untouched.
+    EXPECT_EQ(Belot::Engine::EngineSettings::DefaultThinkPace(), (Belot::Engine::ThinkPace{200, 1000}));
     EXPECT_EQ(totals.SouthNorthWins + totals.EastWestWins, 3);
     const auto lines = Lines(games.str());
     ASSERT_EQ(lines.size(), 3u);

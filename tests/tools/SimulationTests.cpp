@@ -20,12 +20,7 @@ namespace
 class SimulationRun : public testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        Belot::Engine::EngineSettings::TimeToThinkMin = 200;
-        Belot::Engine::EngineSettings::TimeToThinkMax = 1000;
-        Belot::Engine::EngineSettings::AnnounceEnabled = true;
-    }
+    void TearDown() override { Belot::Engine::EngineSettings::AnnounceEnabled = true; }
 };
 
 } // namespace

@@ -27,6 +27,11 @@ int CommandLine::Run(std::span<const std::string_view> arguments, std::ostream& 
         out << SimulatorOptionsParser::Usage() << '\n';
         return 0;
     }
+    if (options.Version)
+    {
+        out << "belote-sim " << BELOTE_VERSION << '\n';
+        return 0;
+    }
     std::optional<Belot::Engine::Game::RoundState> savedGame;
     if (options.ResumeFile)
     {

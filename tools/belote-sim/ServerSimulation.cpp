@@ -1,6 +1,5 @@
 #include "ServerSimulation.h"
 
-#include "engine/EngineSettings.h"
 #include "engine/cards/CardCollection.h"
 #include "engine/cards/ThreadSafeRandom.h"
 #include "engine/players/DummyPlayer.h"
@@ -91,9 +90,6 @@ public:
     Outcome PlayGame(std::shared_ptr<const Network::Data::GameEndBody>& result)
     {
         Send(std::make_shared<Network::Data::FindRoomBody>(options.Target, options.Declarations));
-        // The server sets the table's pace as it starts the game; the run's bounds replace it.
-        EngineSettings::TimeToThinkMin = options.ThinkMin;
-        EngineSettings::TimeToThinkMax = options.ThinkMax;
         const auto silence = std::chrono::milliseconds(std::max<std::int64_t>(60'000, 40LL * options.ThinkMax));
         while (true)
         {
@@ -299,7 +295,6 @@ ServerSimulation::ServerSimulation(SimulatorOptions simulatorOptions) : options(
 
 RunTotals ServerSimulation::Run(std::ostream& games, std::ostream& summary)
 {
-    EngineSettings::AnnounceEnabled = options.Declarations;
     const std::uint64_t firstSeed = options.Seed.value_or(std::random_device()());
     ScriptedInterface interface(options);
 

@@ -58,8 +58,8 @@ Simulation::Simulation(SimulatorOptions simulatorOptions, std::optional<Game::Ro
 
 RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
 {
-    EngineSettings::TimeToThinkMin = 0;
-    EngineSettings::TimeToThinkMax = 0;
+    // The games run on this thread without think pauses, whatever the process's defaults are.
+    const EngineSettings::ScopedThinkPace noPause({0, 0});
     EngineSettings::AnnounceEnabled = options.Declarations;
     const std::uint64_t firstSeed = options.Seed.value_or(std::random_device()());
 

@@ -2,10 +2,14 @@
 
 #include "SeatFactory.h"
 
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
 #include <charconv>
 #include <limits>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace BeloteSim
 {
@@ -91,6 +95,48 @@ std::optional<std::array<std::string, 4>> ReadSeats(std::string_view text)
     return seats;
 }
 
+// The arguments as CLI11 reads them: last first. A valued option written "--name=" keeps its empty
+// value (CLI11 alone would take the next argument instead), so that it is refused as such.
+std::vector<std::string> CommandLineArguments(std::span<const std::string_view> arguments,
+                                              const std::set<std::string_view>& flags)
+{
+    std::vector<std::string> reversed;
+    for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
+    {
+        if (argument->starts_with("--") && argument->size() > 3 &&
+            argument->find('=') == argument->size() - 1 &&
+            !flags.contains(argument->substr(0, argument->size() - 1)))
+        {
+            reversed.emplace_back();
+            reversed.emplace_back(argument->substr(0, argument->size() - 1));
+            continue;
+        }
+        reversed.emplace_back(*argument);
+    }
+    return reversed;
+}
+
+// CLI11's reason for an option without its value or a flag given one, in the simulator's words.
+std::string ReasonOf(const CLI::ParseError& error)
+{
+    const std::string what = error.what();
+    const std::string name = what.substr(0, what.find_first_of(": "));
+    if (what.ends_with(" was given a disallowed flag override"))
+    {
+        // CLI11 names a flag without its dashes.
+        return (name.starts_with("--") ? name : "--" + name) + " takes no value";
+    }
+    if (name == "--save-after")
+    {
+        return "--save-after needs a number of cards and a file";
+    }
+    if (name.starts_with("--") && what.ends_with(" missing"))
+    {
+        return name + " needs a value";
+    }
+    return what;
+}
+
 } // namespace
 
 std::variant<SimulatorOptions, std::string>
@@ -98,140 +144,172 @@ SimulatorOptionsParser::Parse(std::span<const std::string_view> arguments)
 {
     SimulatorOptions options;
     std::set<std::string> given;
-    for (std::size_t index = 0; index < arguments.size(); ++index)
-    {
-        std::string_view name = arguments[index];
-        std::optional<std::string_view> inlineValue;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos)
-        {
-            inlineValue = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        if (name == "--json" || name == "--help" || name == "--via-server")
-        {
-            if (inlineValue)
-            {
-                return std::string(name) + " takes no value";
-            }
-            (name == "--json" ? options.Json : name == "--help" ? options.Help : options.ViaServer) = true;
-            continue;
-        }
-        if (name != "--games" && name != "--seed" && name != "--target" && name != "--declarations" &&
-            name != "--first" && name != "--seats" && name != "--vs" && name != "--think" &&
-            name != "--trace" && name != "--save-after" && name != "--resume")
-        {
-            return "unknown option " + std::string(arguments[index]);
-        }
-        given.insert(std::string(name));
-        if (!inlineValue && index + 1 >= arguments.size())
-        {
-            return std::string(name) + " needs a value";
-        }
-        const std::string_view value = inlineValue ? *inlineValue : arguments[++index];
-        const std::string wrong = "wrong value '" + std::string(value) + "' for " + std::string(name);
+    // The first wrong value, reported as the whole run's reason.
+    std::optional<std::string> wrongValue;
 
-        if (name == "--games")
-        {
-            const auto number = ReadNumber<int>(value);
-            if (!number || *number < 1)
+    CLI::App app("Plays whole games of Belote headless and reports them.", "belote-sim");
+    // Help and version are options of ours: the run prints them on its own streams.
+    app.set_help_flag();
+    app.option_defaults()->take_last();
+    std::set<std::string_view> flags;
+    for (auto [name, flag] :
+         {std::pair{"--json", &options.Json}, std::pair{"--help", &options.Help},
+          std::pair{"--version", &options.Version}, std::pair{"--via-server", &options.ViaServer}})
+    {
+        app.add_flag(name, *flag)->disable_flag_override();
+        flags.insert(name);
+    }
+    // Each valued option reads its text with the reader below; the first reason given wins.
+    const auto valued = [&](const char* name, const char* expected, auto read)
+    {
+        return app.add_option_function<std::string>(
+            name,
+            [&options, &given, &wrongValue, name, expected, read](const std::string& value)
             {
-                return wrong + " (a whole number from 1)";
-            }
-            options.Games = *number;
-        }
-        else if (name == "--target")
-        {
-            // Totals stay a few hundred points above the target, so a target below a million keeps
-            // them far from overflowing; a saved game holds no more either.
-            const auto number = ReadNumber<int>(value);
-            if (!number || *number < 1 || *number > 1'000'000)
-            {
-                return wrong + " (a whole number from 1 to 1000000)";
-            }
-            options.Target = *number;
-        }
-        else if (name == "--seed")
-        {
-            const auto seed = ReadNumber<std::uint64_t>(value);
-            if (!seed)
-            {
-                return wrong + " (a whole number from 0)";
-            }
-            options.Seed = *seed;
-        }
-        else if (name == "--declarations")
-        {
-            if (value != "on" && value != "off")
-            {
-                return wrong + " (on or off)";
-            }
-            options.Declarations = value == "on";
-        }
-        else if (name == "--first")
-        {
-            const auto seat = ReadSeat(value);
-            if (!seat)
-            {
-                return wrong + " (south, east, north or west)";
-            }
-            options.FirstToPlay = *seat;
-        }
-        else if (name == "--seats")
-        {
-            const auto seats = ReadSeats(value);
-            if (!seats)
-            {
-                return wrong + " (four of " + SeatFactory::KnownKinds() + ", comma-separated)";
-            }
-            options.Seats = *seats;
-        }
-        else if (name == "--vs")
-        {
-            const auto comma = value.find(',');
-            const auto southNorth = value.substr(0, comma);
-            const auto eastWest =
-                comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
-            if (comma == std::string_view::npos || !SeatFactory::IsKnown(southNorth) ||
-                !SeatFactory::IsKnown(eastWest))
-            {
-                return wrong + " (two of " + SeatFactory::KnownKinds() +
-                       ", comma-separated: South-North, East-West)";
-            }
-            options.Seats = {std::string(southNorth), std::string(eastWest), std::string(southNorth),
+                given.insert(name);
+                if (!wrongValue && !read(options, value))
+                {
+                    wrongValue = fmt::format("wrong value '{}' for {} ({})", value, name, expected);
+                }
+            });
+    };
+    valued("--games", "a whole number from 1",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto number = ReadNumber<int>(value);
+               into.Games = number.value_or(0);
+               return number && *number >= 1;
+           });
+    // Totals stay a few hundred points above the target, so a target below a million keeps them far
+    // from overflowing; a saved game holds no more either.
+    valued("--target", "a whole number from 1 to 1000000",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto number = ReadNumber<int>(value);
+               into.Target = number.value_or(0);
+               return number && *number >= 1 && *number <= 1'000'000;
+           });
+    valued("--seed", "a whole number from 0",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               into.Seed = ReadNumber<std::uint64_t>(value);
+               return into.Seed.has_value();
+           });
+    valued("--declarations", "on or off",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               into.Declarations = value == "on";
+               return value == "on" || value == "off";
+           });
+    valued("--first", "south, east, north or west",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto seat = ReadSeat(value);
+               into.FirstToPlay = seat.value_or(PlayerPosition::South);
+               return seat.has_value();
+           });
+    const std::string fourKinds = "four of " + SeatFactory::KnownKinds() + ", comma-separated";
+    valued("--seats", fourKinds.c_str(),
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto seats = ReadSeats(value);
+               if (seats)
+               {
+                   into.Seats = *seats;
+               }
+               return seats.has_value();
+           });
+    const std::string twoKinds =
+        "two of " + SeatFactory::KnownKinds() + ", comma-separated: South-North, East-West";
+    valued("--vs", twoKinds.c_str(),
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto comma = value.find(',');
+               const auto southNorth = value.substr(0, comma);
+               const auto eastWest =
+                   comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+               if (comma == std::string_view::npos || !SeatFactory::IsKnown(southNorth) ||
+                   !SeatFactory::IsKnown(eastWest))
+               {
+                   return false;
+               }
+               into.Seats = {std::string(southNorth), std::string(eastWest), std::string(southNorth),
                              std::string(eastWest)};
-        }
-        else if (name == "--think")
-        {
-            const auto bounds = ReadPair(value);
-            if (!bounds || bounds->first < 0 || bounds->second < bounds->first)
-            {
-                return wrong + " (MIN,MAX milliseconds with 0 <= MIN <= MAX)";
-            }
-            options.ThinkMin = bounds->first;
-            options.ThinkMax = bounds->second;
-        }
-        else if (name == "--save-after")
-        {
-            const auto cards = ReadNumber<int>(value);
-            if (!cards || *cards < 1)
-            {
-                return wrong + " (a whole number of cards from 1, then a file)";
-            }
-            if (index + 1 >= arguments.size() || arguments[index + 1].starts_with("--"))
-            {
-                return "--save-after needs a number of cards and a file";
-            }
-            options.SaveAfterCards = *cards;
-            options.SaveFile = std::string(arguments[++index]);
-        }
-        else if (value.empty())
-        {
-            return wrong + " (a file name)";
-        }
-        else
-        {
-            (name == "--trace" ? options.TraceFile : options.ResumeFile) = std::string(value);
-        }
+               return true;
+           });
+    valued("--think", "MIN,MAX milliseconds with 0 <= MIN <= MAX",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto bounds = ReadPair(value);
+               if (!bounds || bounds->first < 0 || bounds->second < bounds->first)
+               {
+                   return false;
+               }
+               into.ThinkMin = bounds->first;
+               into.ThinkMax = bounds->second;
+               return true;
+           });
+    for (auto [name, file] :
+         {std::pair{"--trace", &options.TraceFile}, std::pair{"--resume", &options.ResumeFile}})
+    {
+        valued(name, "a file name",
+               [file = file](SimulatorOptions&, std::string_view value)
+               {
+                   *file = std::string(value);
+                   return !value.empty();
+               });
+    }
+    app.add_option_function<std::vector<std::string>>(
+           "--save-after",
+           [&](const std::vector<std::string>& values)
+           {
+               given.insert("--save-after");
+               if (values.size() < 2)
+               {
+                   wrongValue = wrongValue.value_or("--save-after needs a number of cards and a file");
+                   return;
+               }
+               // The last of the option's pairs counts, as for every other option.
+               const std::string& cardsText = values[values.size() - 2];
+               const std::string& file = values.back();
+               const auto cards = ReadNumber<int>(cardsText);
+               if (wrongValue)
+               {
+                   return;
+               }
+               if (!cards || *cards < 1)
+               {
+                   wrongValue =
+                       fmt::format("wrong value '{}' for --save-after (a whole number of cards from 1, "
+                                   "then a file)",
+                                   cardsText);
+               }
+               else if (file.starts_with("--"))
+               {
+                   wrongValue = "--save-after needs a number of cards and a file";
+               }
+               options.SaveAfterCards = cards;
+               options.SaveFile = file;
+           })
+        ->expected(2)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+
+    try
+    {
+        auto reversed = CommandLineArguments(arguments, flags);
+        app.parse(reversed);
+    }
+    catch (const CLI::ExtrasError&)
+    {
+        return "unknown option " + app.remaining().front();
+    }
+    catch (const CLI::ParseError& error)
+    {
+        return ReasonOf(error);
+    }
+    if (wrongValue)
+    {
+        return *wrongValue;
     }
     return CheckCombination(options, given);
 }
@@ -280,7 +358,8 @@ SimulatorOptionsParser::CheckCombination(const SimulatorOptions& options, const 
 
 std::string SimulatorOptionsParser::Usage()
 {
-    return "usage: belote-sim [--games N] [--seed S] [--target T] [--declarations on|off] "
+    return "usage: belote-sim [--help] [--version] [--games N] [--seed S] [--target T] [--declarations "
+           "on|off] "
            "[--first south|east|north|west] [--seats S,E,N,W of " +
            SeatFactory::KnownKinds() +
            "] [--vs SOUTHNORTH,EASTWEST] [--json] [--resume FILE] "

@@ -27,6 +27,7 @@ struct SimulatorOptions
     std::array<std::string, 4> Seats{"bot", "bot", "bot", "bot"};
     bool Json = false;
     bool Help = false;
+    bool Version = false;
 
     // Games played through the local server, as the interface plays them, with a scripted South.
     bool ViaServer = false;

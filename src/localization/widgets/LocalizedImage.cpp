@@ -1,6 +1,7 @@
 #include "localization/widgets/LocalizedImage.h"
 
-#include <iostream>
+#include "log/Log.h"
+
 #include <stdexcept>
 
 namespace Localization
@@ -45,7 +46,7 @@ void LocalizedImage::Refresh()
     }
     catch (const std::exception& error)
     {
-        std::cerr << Name() << ": " << error.what() << '\n';
+        Log::Error("{}: {}", Name(), error.what());
     }
 }
 

@@ -1,8 +1,8 @@
 #include "localization/widgets/LocalizedText.h"
 
 #include "localization/LocalizedTextFormat.h"
+#include "log/Log.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace Localization
@@ -48,7 +48,7 @@ void LocalizedText::Refresh()
     catch (const std::invalid_argument& error)
     {
         // A text missing from a table must not take the interface down with it.
-        std::cerr << Name() << ": " << error.what() << '\n';
+        Log::Error("{}: {}", Name(), error.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include "log/Log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -23,8 +25,7 @@ AudioDevice::AudioDevice()
     {
         return;
     }
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                 "No sound device could be opened (%s); the game continues without sound.", SDL_GetError());
+    Log::Error("No sound device could be opened ({}); the game continues without sound.", SDL_GetError());
 
     // The silent driver keeps the players working (their state, their timing) without a device.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SilentDriver, SDL_HINT_OVERRIDE);
@@ -32,8 +33,7 @@ AudioDevice::AudioDevice()
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!silentOpened)
     {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "The silent audio driver could not be opened either (%s).",
-                     SDL_GetError());
+        Log::Error("The silent audio driver could not be opened either ({}).", SDL_GetError());
     }
 }
 

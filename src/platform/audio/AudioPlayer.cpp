@@ -1,5 +1,7 @@
 #include "platform/audio/AudioPlayer.h"
 
+#include "log/Log.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -52,8 +54,7 @@ void AudioPlayer::Play()
     const int loops = _mode == PlaybackMode::Loop ? -1 : 0;
     if (Mix_PlayChannel(_channel, chunk, loops) < 0)
     {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" could not be played: %s",
-                     _clip->Name.c_str(), Mix_GetError());
+        Log::Error("Sound \"{}\" could not be played: {}", _clip->Name, Mix_GetError());
     }
 }
 
@@ -108,8 +109,7 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
         clip->FrameCount() * static_cast<std::size_t>(clip->Channels) * sizeof(std::int16_t);
     if (bytes == 0 || clip->SampleRate <= 0 || clip->Channels < 1 || clip->Channels > 2)
     {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" is empty or malformed and is not played.",
-                     clip->Name.c_str());
+        Log::Error("Sound \"{}\" is empty or malformed and is not played.", clip->Name);
         _prepared.emplace(clip.get(), std::move(prepared));
         return nullptr;
     }
@@ -119,8 +119,7 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
                           _device->Format(), static_cast<Uint8>(_device->Channels()),
                           _device->SampleRate()) < 0)
     {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" cannot be converted for the device: %s",
-                     clip->Name.c_str(), SDL_GetError());
+        Log::Error("Sound \"{}\" cannot be converted for the device: {}", clip->Name, SDL_GetError());
         _prepared.emplace(clip.get(), std::move(prepared));
         return nullptr;
     }
@@ -133,8 +132,7 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
         conversion.len = static_cast<int>(bytes);
         if (SDL_ConvertAudio(&conversion) != 0)
         {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sound \"%s\" cannot be converted for the device: %s",
-                         clip->Name.c_str(), SDL_GetError());
+            Log::Error("Sound \"{}\" cannot be converted for the device: {}", clip->Name, SDL_GetError());
             _prepared.emplace(clip.get(), std::move(prepared));
             return nullptr;
         }

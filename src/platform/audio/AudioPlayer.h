@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/system/AudioClip.h"
+#include "platform/sound/AudioClip.h"
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,6 @@
 #include "platform/loop/WidgetDumpWriter.h"
 
+#include "log/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/system/AtomicFile.h"
 
@@ -59,7 +60,7 @@ bool WidgetDumpWriter::Write(std::uint64_t frame, const std::vector<UI::WidgetRe
         // Told once: a dump that cannot be written must not flood the log every frame.
         if (!_reportedFailure)
         {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot write the widget dump: %s", error.what());
+            Log::Error("Cannot write the widget dump: {}", error.what());
             _reportedFailure = true;
         }
         return false;

@@ -1,5 +1,7 @@
 #include "platform/system/AtomicFile.h"
 
+#include "log/Log.h"
+
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
@@ -199,13 +201,13 @@ std::optional<std::filesystem::path> AtomicFile::SetAsideUnreadable(std::string_
     try
     {
         auto aside = SetAside();
-        fmt::print(stderr, "{}; it was moved to \"{}\" and {}\n", problem, aside.string(), startingAfresh);
+        Log::Error("{}; it was moved to \"{}\" and {}", problem, aside.string(), startingAfresh);
         return aside;
     }
     catch (const AtomicFileError& error)
     {
-        fmt::print(stderr, "{}; it could not be set aside either ({}), so nothing will be saved over it\n",
-                   problem, error.what());
+        Log::Error("{}; it could not be set aside either ({}), so nothing will be saved over it", problem,
+                   error.what());
         return std::nullopt;
     }
 }

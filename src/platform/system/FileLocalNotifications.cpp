@@ -1,5 +1,7 @@
 #include "platform/system/FileLocalNotifications.h"
 
+#include "log/Log.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -28,7 +30,7 @@ public:
 
 void LogError(const std::string& message)
 {
-    fmt::print(stderr, "{}\n", message);
+    Log::Error("{}", message);
 }
 
 // Fire times are written in UTC to the second ("2024-03-06T16:04:09Z"), readable by people and

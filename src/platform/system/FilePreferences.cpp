@@ -1,5 +1,7 @@
 #include "platform/system/FilePreferences.h"
 
+#include "log/Log.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -133,7 +135,7 @@ void FilePreferences::Persist(PreferenceMap values)
     catch (const AtomicFileError& error)
     {
         _lastWriteError = fmt::format("The preferences could not be saved: {}", error.what());
-        fmt::print(stderr, "{}\n", _lastWriteError);
+        Log::Error("{}", _lastWriteError);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Common
 {
 class MainThreadDispatcher;
@@ -47,6 +49,9 @@ struct ControllerServices
     PopupsManager& Popups;
     PanelManager& Panels;
     Platform::Timers& Timers;
+    // Ends the application the clean way: the frame loop's quit, which tells the lifecycle (the
+    // server saves a running game) and ends the loop.
+    std::function<void()> QuitApplication;
 };
 
 } // namespace Views

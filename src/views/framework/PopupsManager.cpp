@@ -14,13 +14,12 @@ PopupsManager::PopupsManager(const Platform::UI::TemplateRegistry& templates, Pl
 {
 }
 
-ViewTask PopupsManager::ShowPopup(const std::string& popupName, bool dim, bool tapOutClose,
-                                  DataContainer data)
+ViewTask PopupsManager::ShowPopup(const std::string& popupName, PopupOptions options, DataContainer data)
 {
     return ViewTask::Run(
                [&]
                {
-                   BasePopup* popup = MakeAndPublish(popupName, dim, tapOutClose);
+                   BasePopup* popup = MakeAndPublish(popupName, options);
                    if (_currentPopup)
                    {
                        Queued queued{popup, std::move(data), {}};
@@ -35,13 +34,13 @@ ViewTask PopupsManager::ShowPopup(const std::string& popupName, bool dim, bool t
         .LogFailure("Showing the popup " + popupName);
 }
 
-ViewTask PopupsManager::ShowPriorityPopup(const std::string& popupName, bool dim, bool tapOutClose,
+ViewTask PopupsManager::ShowPriorityPopup(const std::string& popupName, PopupOptions options,
                                           DataContainer data)
 {
     return ViewTask::Run(
                [&]
                {
-                   BasePopup* popup = MakeAndPublish(popupName, dim, tapOutClose);
+                   BasePopup* popup = MakeAndPublish(popupName, options);
                    if (BasePopup* earlier = _priorityPopup.Get())
                    {
                        // Only one popup fits the slot: the earlier one goes without being seen again.
@@ -93,12 +92,12 @@ std::size_t PopupsManager::QueuedCount() const
                                                   [](const Queued& queued) { return queued.Popup.Get(); }));
 }
 
-BasePopup* PopupsManager::MakeAndPublish(const std::string& popupName, bool dim, bool tapOutClose)
+BasePopup* PopupsManager::MakeAndPublish(const std::string& popupName, PopupOptions options)
 {
     auto* popup = _templates.InstantiateInto<BasePopup>(TemplatePath(popupName), _popupsLayer);
     _currentPopupStream.SetValue(PopupNodeRef{++_lastSerial, popup});
-    _dim.SetValue(dim);
-    _closeOnTapOut.SetValue(tapOutClose);
+    _dim.SetValue(options.Dim);
+    _closeOnTapOut.SetValue(options.CloseOnTapOut);
     return popup;
 }
 

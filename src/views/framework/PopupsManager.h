@@ -4,6 +4,7 @@
 #include "platform/ui/NodeHandle.h"
 #include "views/framework/BasePopup.h"
 #include "views/framework/PopupNodeRef.h"
+#include "views/framework/PopupOptions.h"
 #include "views/framework/ViewTask.h"
 
 #include <cstdint>
@@ -40,27 +41,25 @@ public:
     PopupsManager(const Platform::UI::TemplateRegistry& templates, Platform::UI::Node& popupsLayer,
                   EventSystemManager& eventSystemManager);
 
-    // Makes the popup and publishes its node, then dim, then tapOutClose. With a popup current it
-    // waits in the queue (placed, but neither initialised nor shown); otherwise it becomes current,
-    // is initialised with data and shown. The task finishes when it has shown; a missing
-    // template fails it (and is written to the error log).
-    template <typename TPopup>
-    ViewTask ShowPopup(bool dim = true, bool tapOutClose = true, DataContainer data = nullptr)
+    // Makes the popup and publishes its node, then the options' Dim, then their CloseOnTapOut.
+    // With a popup current it waits in the queue (placed, but neither initialised nor shown);
+    // otherwise it becomes current, is initialised with data and shown. The task finishes when it
+    // has shown; a missing template fails it (and is written to the error log).
+    template <typename TPopup> ViewTask ShowPopup(PopupOptions options = {}, DataContainer data = nullptr)
     {
-        return ShowPopup(TPopup::ViewName, dim, tapOutClose, std::move(data));
+        return ShowPopup(TPopup::ViewName, options, std::move(data));
     }
-    ViewTask ShowPopup(const std::string& popupName, bool dim = true, bool tapOutClose = true,
-                       DataContainer data = nullptr);
+    ViewTask ShowPopup(const std::string& popupName, PopupOptions options = {}, DataContainer data = nullptr);
 
     // Makes and publishes the popup as ShowPopup does; hides the current popup (which stays
     // current), then initialises and shows this one in the priority slot. A priority popup
     // already there is hidden and destroyed first.
     template <typename TPopup>
-    ViewTask ShowPriorityPopup(bool dim = true, bool tapOutClose = true, DataContainer data = nullptr)
+    ViewTask ShowPriorityPopup(PopupOptions options = {}, DataContainer data = nullptr)
     {
-        return ShowPriorityPopup(TPopup::ViewName, dim, tapOutClose, std::move(data));
+        return ShowPriorityPopup(TPopup::ViewName, options, std::move(data));
     }
-    ViewTask ShowPriorityPopup(const std::string& popupName, bool dim = true, bool tapOutClose = true,
+    ViewTask ShowPriorityPopup(const std::string& popupName, PopupOptions options = {},
                                DataContainer data = nullptr);
 
     // Closes the priority popup (and shows the current one again), or else the current popup
@@ -93,7 +92,7 @@ private:
         ViewTaskSource Shown;
     };
 
-    BasePopup* MakeAndPublish(const std::string& popupName, bool dim, bool tapOutClose);
+    BasePopup* MakeAndPublish(const std::string& popupName, PopupOptions options);
     ViewTask ShowNextOrUndim();
     ViewTask Close(Platform::UI::NodeHandle<BasePopup> closing, bool priority);
 

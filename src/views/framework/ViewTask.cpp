@@ -1,6 +1,7 @@
 #include "views/framework/ViewTask.h"
 
-#include <iostream>
+#include "log/Log.h"
+
 #include <utility>
 #include <vector>
 
@@ -150,7 +151,7 @@ ViewTask ViewTask::Next(std::function<ViewTask()> step) const
 const ViewTask& ViewTask::LogFailure(std::string what) const
 {
     Then({}, [what = std::move(what)](std::exception_ptr error)
-         { std::cerr << what << " failed: " << MessageOf(error) << '\n'; });
+         { Log::Error("{} failed: {}", what, MessageOf(error)); });
     return *this;
 }
 

@@ -9,13 +9,13 @@
 #include "network/data/TalkedBody.h"
 #include "network/data/TrickEndBody.h"
 #include "network/data/WebsocketEvents.h"
-#include "services/LocalStreamStatus.h"
-#include "services/PlayerEvents.h"
+#include "network/data/LocalStreamStatus.h"
+#include "network/data/PlayerEvents.h"
 #include "services/PlayerService.h"
 #include "services/RoomService.h"
 #include "services/SoundManager.h"
 #include "services/SoundType.h"
-#include "services/TalkStateBody.h"
+#include "network/data/TalkStateBody.h"
 #include "views/gameplay/CardItem.h"
 
 #include <bit>

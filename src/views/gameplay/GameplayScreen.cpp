@@ -92,6 +92,7 @@ GameplayScreen::GameplayScreen(ViewContext& context, std::unique_ptr<GameplayScr
     // The menu lies beneath the container, which covers it while the game is on.
     BuildSettingsPanel(Content());
     BuildContainer(Content());
+    _bindViews.AddAction([this] { BindViews(); });
 }
 
 void GameplayScreen::CloseSettings(float delay)
@@ -119,23 +120,12 @@ ViewTask GameplayScreen::hide(Callback beforeHide, Callback afterHide)
 
 void GameplayScreen::OnInitialize(const IViewDataContainer*)
 {
-    if (!_controller)
-    {
-        return;
-    }
     _controller->Initialize();
     _onJoinRoom = _controller->OnJoinRoom.Subscribe([this] { ReplaceTableView(); });
     _onFindRoom = _controller->OnFindRoom.Subscribe([this] { RemoveTableView(); });
     _onGetCards = _controller->OnGetCards.Subscribe([this](float delay) { CloseSettings(delay); });
     _onFocusChanged = Context().AppLifecycle.FocusChanged.Subscribe(
-        [this](bool hasFocus)
-        {
-            if (_controller)
-            {
-                _controller->MuteUnmuteSound(hasFocus);
-            }
-        });
-    _bindViews.AddAction([this] { BindViews(); });
+        [this](bool hasFocus) { _controller->MuteUnmuteSound(hasFocus); });
     _bindViews.Invoke().Dispose();
 }
 
@@ -145,11 +135,7 @@ void GameplayScreen::OnDeInitialize()
     _onFindRoom.Dispose();
     _onGetCards.Dispose();
     _onFocusChanged.Dispose();
-    if (_controller)
-    {
-        _controller->DeInitialize();
-        _controller.reset();
-    }
+    _controller->DeInitialize();
 }
 
 void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
@@ -243,50 +229,14 @@ void GameplayScreen::BuildContainer(Platform::UI::Node& content)
 void GameplayScreen::BindViews()
 {
     _settingsButton->OnClick([this] { SettingsButtonHandler(); });
-    _leaveButton->OnClick(
-        [this]
-        {
-            SlideTo(State::Game,
-                    [this]
-                    {
-                        if (_controller)
-                        {
-                            _controller->LeaveButtonHandler();
-                        }
-                    });
-        });
-    _helpButton->OnClick(
-        [this]
-        {
-            SlideTo(State::Game,
-                    [this]
-                    {
-                        if (_controller)
-                        {
-                            _controller->HelpButtonHandler();
-                        }
-                    });
-        });
+    _leaveButton->OnClick([this] { SlideTo(State::Game, [this] { _controller->LeaveButtonHandler(); }); });
+    _helpButton->OnClick([this] { SlideTo(State::Game, [this] { _controller->HelpButtonHandler(); }); });
 
     // The switches show the stored levels; each tap reports the state from before it.
     _musicButton->SetButtonState(_controller->GetMusicState());
     _soundButton->SetButtonState(_controller->GetSoundState());
-    _musicButton->Button().OnClick(
-        [this]
-        {
-            if (_controller)
-            {
-                _controller->MusicMuteUnmute(!_musicButton->IsClicked());
-            }
-        });
-    _soundButton->Button().OnClick(
-        [this]
-        {
-            if (_controller)
-            {
-                _controller->SoundMuteUnmute(!_soundButton->IsClicked());
-            }
-        });
+    _musicButton->Button().OnClick([this] { _controller->MusicMuteUnmute(!_musicButton->IsClicked()); });
+    _soundButton->Button().OnClick([this] { _controller->SoundMuteUnmute(!_soundButton->IsClicked()); });
 
     Context().Timers().EveryFrame(GetLifetime(), [this](double) { CheckBackKey(); });
 }
@@ -294,10 +244,7 @@ void GameplayScreen::BindViews()
 void GameplayScreen::SettingsButtonHandler()
 {
     _settingsAnimation.Kill();
-    if (_controller)
-    {
-        _controller->PlayButtonSound();
-    }
+    _controller->PlayButtonSound();
     SlideTo(_state == State::Settings ? State::Game : State::Settings);
 }
 
@@ -386,8 +333,8 @@ void GameplayScreen::CreateTableView()
 void GameplayScreen::CheckBackKey()
 {
     // Only the front screen answers: not while it fades in, nor on its way out, nor while the
-    // loading screen still lies over it.
-    if (!_controller || !Context().Input().BackReleased() || !IsFrontScreen())
+    // loading screen still lies over it, nor once it has let go of its game.
+    if (!IsInitialized() || !Context().Input().BackReleased() || !IsFrontScreen())
     {
         return;
     }

@@ -18,12 +18,9 @@ namespace Views::Gameplay
 
 using Network::Data::WebsocketEvents;
 
-GameplayScreenController::GameplayScreenController(Network::INetworkService& networkService,
-                                                   Common::MainThreadDispatcher& dispatcher,
-                                                   PanelManager& panelManager, PopupsManager& popupsManager,
-                                                   Services::SoundManager& soundManager)
-    : _networkService(networkService), _dispatcher(dispatcher), _panelManager(panelManager),
-      _popupsManager(popupsManager), _soundManager(soundManager)
+GameplayScreenController::GameplayScreenController(const ControllerServices& services)
+    : _networkService(services.Network), _dispatcher(services.Dispatcher), _panelManager(services.Panels),
+      _popupsManager(services.Popups), _soundManager(services.Sound)
 {
 }
 
@@ -62,7 +59,7 @@ void GameplayScreenController::LeaveButtonHandler()
     PlayButtonSound();
     if (!_isGameEndShown)
     {
-        _popupsManager.ShowPopup<Popups::LeaveGamePopup>(true, true)
+        _popupsManager.ShowPopup<Popups::LeaveGamePopup>({.Dim = true, .CloseOnTapOut = true})
             .LogFailure("Showing the leave game popup");
     }
 }
@@ -72,7 +69,8 @@ void GameplayScreenController::HelpButtonHandler()
     PlayButtonSound();
     if (!_isGameEndShown)
     {
-        _popupsManager.ShowPopup<Popups::RulesPopup>(true, true).LogFailure("Showing the rules popup");
+        _popupsManager.ShowPopup<Popups::RulesPopup>({.Dim = true, .CloseOnTapOut = true})
+            .LogFailure("Showing the rules popup");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/CompositeDisposable.h"
 #include "common/Event.h"
+#include "views/framework/ControllerServices.h"
 
 namespace Common
 {
@@ -36,9 +37,7 @@ public:
     // How long the settings button stays locked after a deal: the deal's animation.
     static constexpr float DealLockSeconds = 5.2f;
 
-    GameplayScreenController(Network::INetworkService& networkService,
-                             Common::MainThreadDispatcher& dispatcher, PanelManager& panelManager,
-                             PopupsManager& popupsManager, Services::SoundManager& soundManager);
+    explicit GameplayScreenController(const ControllerServices& services);
     ~GameplayScreenController();
     GameplayScreenController(const GameplayScreenController&) = delete;
     GameplayScreenController& operator=(const GameplayScreenController&) = delete;

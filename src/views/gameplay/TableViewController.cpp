@@ -11,7 +11,7 @@
 #include "services/OBStatic.h"
 #include "services/PlayerService.h"
 #include "services/RoomService.h"
-#include "services/TalkStateBody.h"
+#include "network/data/TalkStateBody.h"
 #include "views/framework/PopupsManager.h"
 #include "views/gameplay/GameResultPopup.h"
 #include "views/gameplay/GameplayPopupsManager.h"
@@ -151,7 +151,7 @@ void TableViewController::PauseApplication()
         return;
     }
     player.SetIsPaused(true);
-    _services.App.Popups.ShowPopup<Popups::GamePausedPopup>(true, true)
+    _services.App.Popups.ShowPopup<Popups::GamePausedPopup>({.Dim = true, .CloseOnTapOut = true})
         .LogFailure("Showing the paused popup");
 }
 

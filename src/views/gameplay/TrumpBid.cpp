@@ -5,7 +5,7 @@
 #include "network/data/TalkSendBody.h"
 #include "services/PlayerService.h"
 #include "services/SoundManager.h"
-#include "services/TalkStateBody.h"
+#include "network/data/TalkStateBody.h"
 #include "views/gameplay/GameplayPopupsManager.h"
 
 #include <memory>

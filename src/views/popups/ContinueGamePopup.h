@@ -4,25 +4,22 @@
 #include "views/popups/QuestionPopup.h"
 
 #include <memory>
+#include <utility>
 
 namespace Views::Popups
 {
 
 // Shown over the resumed game after the loading screen: continue it or leave it.
-class ContinueGamePopup : public QuestionPopup<ContinueGamePopupController>
+// The popup "Popups/ContinueGamePopup", built from its description.
+class ContinueGamePopup final : public QuestionPopup
 {
 public:
     static constexpr const char* ViewName = "ContinueGamePopup";
 
-    ContinueGamePopup(Views::ViewContext& context, std::unique_ptr<ContinueGamePopupController> controller);
-
-protected:
-    void BindViews() override;
-
-private:
-    Platform::UI::Button* _continueButton = nullptr;
-    Platform::UI::Button* _noButton = nullptr;
-    Platform::UI::Button* _closeButton = nullptr;
+    ContinueGamePopup(Views::ViewContext& context, std::unique_ptr<ContinueGamePopupController> controller)
+        : QuestionPopup(context, ViewName, std::move(controller))
+    {
+    }
 };
 
 } // namespace Views::Popups

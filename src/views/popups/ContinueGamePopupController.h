@@ -1,46 +1,20 @@
 #pragma once
 
-namespace Network
-{
-class INetworkService;
-}
-
-namespace Services
-{
-class SoundManager;
-}
-
-namespace Views
-{
-class PopupsManager;
-class ScreenManager;
-} // namespace Views
+#include "views/popups/QuestionPopupController.h"
+#include "views/popups/QuestionPopupSpecs.h"
 
 namespace Views::Popups
 {
 
 // The choice offered when a saved game was resumed at start-up: play on, or give the game up and
 // go to the lobby.
-class ContinueGamePopupController
+class ContinueGamePopupController final : public QuestionPopupController
 {
 public:
-    ContinueGamePopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                                Services::SoundManager& soundManager,
-                                Network::INetworkService& networkService);
-
-    void Initialize() {}
-    void DeInitialize() {}
-
-    // The continue and close buttons: the resumed game goes on.
-    void ContinueGame();
-    // The no button: the server drops the game and the lobby comes back.
-    void LeaveGame();
-
-private:
-    PopupsManager& _popupsManager;
-    ScreenManager& _screenManager;
-    Services::SoundManager& _soundManager;
-    Network::INetworkService& _networkService;
+    explicit ContinueGamePopupController(const ControllerServices& services)
+        : QuestionPopupController(services, QuestionPopupSpecs::ContinueGame())
+    {
+    }
 };
 
 } // namespace Views::Popups

@@ -4,25 +4,22 @@
 #include "views/popups/QuestionPopup.h"
 
 #include <memory>
+#include <utility>
 
 namespace Views::Popups
 {
 
 // Asked before the application closes (the back key in the lobby, the settings' exit button).
-class ExitGamePopup : public QuestionPopup<ExitGamePopupController>
+// The popup "Popups/ExitGamePopup", built from its description.
+class ExitGamePopup final : public QuestionPopup
 {
 public:
     static constexpr const char* ViewName = "ExitGamePopup";
 
-    ExitGamePopup(Views::ViewContext& context, std::unique_ptr<ExitGamePopupController> controller);
-
-protected:
-    void BindViews() override;
-
-private:
-    Platform::UI::Button* _yesButton = nullptr;
-    Platform::UI::Button* _noButton = nullptr;
-    Platform::UI::Button* _exitButton = nullptr;
+    ExitGamePopup(Views::ViewContext& context, std::unique_ptr<ExitGamePopupController> controller)
+        : QuestionPopup(context, ViewName, std::move(controller))
+    {
+    }
 };
 
 } // namespace Views::Popups

@@ -1,29 +1,19 @@
 #pragma once
 
-namespace Views
-{
-class PopupsManager;
-}
+#include "views/popups/QuestionPopupController.h"
+#include "views/popups/QuestionPopupSpecs.h"
 
 namespace Views::Popups
 {
 
 // The welcome after the first nickname: read the rules now, or later. Its buttons make no sound.
-class FirstTimePopupController
+class FirstTimePopupController final : public QuestionPopupController
 {
 public:
-    explicit FirstTimePopupController(PopupsManager& popupsManager);
-
-    void Initialize() {}
-    void DeInitialize() {}
-
-    // The show-rules button: this popup closes and the rules popup follows it.
-    void ShowRules();
-    // The cancel and exit buttons.
-    void Close();
-
-private:
-    PopupsManager& _popupsManager;
+    explicit FirstTimePopupController(const ControllerServices& services)
+        : QuestionPopupController(services, QuestionPopupSpecs::FirstTime())
+    {
+    }
 };
 
 } // namespace Views::Popups

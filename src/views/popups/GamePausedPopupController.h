@@ -1,47 +1,20 @@
 #pragma once
 
-namespace Network
-{
-class INetworkService;
-}
-
-namespace Services
-{
-class PlayerService;
-}
-
-namespace Views
-{
-class PopupsManager;
-class ScreenManager;
-} // namespace Views
+#include "views/popups/QuestionPopupController.h"
+#include "views/popups/QuestionPopupSpecs.h"
 
 namespace Views::Popups
 {
 
 // The welcome back after the game was paused: play on or leave. The table raised the paused
 // flag before showing it; the flag comes down when the popup goes. It plays no sounds.
-class GamePausedPopupController
+class GamePausedPopupController final : public QuestionPopupController
 {
 public:
-    GamePausedPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                              Network::INetworkService& networkService,
-                              Services::PlayerService& playerService);
-
-    void Initialize() {}
-    // The game is no longer paused.
-    void DeInitialize();
-
-    // The close and yes buttons: the game goes on.
-    void ContinueGame();
-    // The no button: the server drops the game and the lobby comes back.
-    void LeaveGame();
-
-private:
-    PopupsManager& _popupsManager;
-    ScreenManager& _screenManager;
-    Network::INetworkService& _networkService;
-    Services::PlayerService& _playerService;
+    explicit GamePausedPopupController(const ControllerServices& services)
+        : QuestionPopupController(services, QuestionPopupSpecs::GamePaused())
+    {
+    }
 };
 
 } // namespace Views::Popups

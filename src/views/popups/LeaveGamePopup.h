@@ -4,25 +4,22 @@
 #include "views/popups/QuestionPopup.h"
 
 #include <memory>
+#include <utility>
 
 namespace Views::Popups
 {
 
 // Asked from the gameplay screen before the user walks away from the table.
-class LeaveGamePopup : public QuestionPopup<LeaveGamePopupController>
+// The popup "Popups/LeaveGamePopup", built from its description.
+class LeaveGamePopup final : public QuestionPopup
 {
 public:
     static constexpr const char* ViewName = "LeaveGamePopup";
 
-    LeaveGamePopup(Views::ViewContext& context, std::unique_ptr<LeaveGamePopupController> controller);
-
-protected:
-    void BindViews() override;
-
-private:
-    Platform::UI::Button* _yesButton = nullptr;
-    Platform::UI::Button* _noButton = nullptr;
-    Platform::UI::Button* _closeButton = nullptr;
+    LeaveGamePopup(Views::ViewContext& context, std::unique_ptr<LeaveGamePopupController> controller)
+        : QuestionPopup(context, ViewName, std::move(controller))
+    {
+    }
 };
 
 } // namespace Views::Popups

@@ -1,12 +1,13 @@
 #include "views/popups/RulesPopupController.h"
 
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationController.h"
 #include "localization/LocalizationKeys.h"
+#include "log/Log.h"
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
 #include "views/framework/ScreenManager.h"
 
-#include <iostream>
 #include <stdexcept>
 
 namespace Views::Popups
@@ -14,11 +15,9 @@ namespace Views::Popups
 
 using Views::Gameplay::SoundType;
 
-RulesPopupController::RulesPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                                           Services::SoundManager& soundManager,
-                                           Localization::ILocalizationProvider& localization)
-    : _popupsManager(popupsManager), _screenManager(screenManager), _soundManager(soundManager),
-      _localization(localization)
+RulesPopupController::RulesPopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _screenManager(services.Screens), _soundManager(services.Sound),
+      _localization(services.Localization)
 {
 }
 
@@ -31,7 +30,7 @@ void RulesPopupController::Initialize()
     catch (const std::invalid_argument& error)
     {
         // A table without the word still counts the pages, as "2 / 8".
-        std::cerr << "RulesPopup: " << error.what() << '\n';
+        Log::Error("RulesPopup: {}", error.what());
     }
     _currentPanel = TipsPanels::Rules;
     _panelNumber = 0;

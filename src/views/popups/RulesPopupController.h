@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
 #include "views/popups/MoveDirection.h"
 #include "views/popups/TipsPanels.h"
 
@@ -29,9 +30,7 @@ namespace Views::Popups
 class RulesPopupController
 {
 public:
-    RulesPopupController(PopupsManager& popupsManager, ScreenManager& screenManager,
-                         Services::SoundManager& soundManager,
-                         Localization::ILocalizationProvider& localization);
+    explicit RulesPopupController(const ControllerServices& services);
 
     // Reads the counter's word in the current language; the rules tab on its first page.
     void Initialize();

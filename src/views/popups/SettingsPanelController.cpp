@@ -5,7 +5,8 @@
 namespace Views::Popups
 {
 
-SettingsPanelController::SettingsPanelController(ScreenManager& screenManager) : _screenManager(screenManager)
+SettingsPanelController::SettingsPanelController(const ControllerServices& services)
+    : _screenManager(services.Screens)
 {
 }
 

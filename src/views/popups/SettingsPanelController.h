@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Views
 {
 class ScreenManager;
@@ -12,7 +14,7 @@ namespace Views::Popups
 class SettingsPanelController
 {
 public:
-    explicit SettingsPanelController(ScreenManager& screenManager);
+    explicit SettingsPanelController(const ControllerServices& services);
 
     void GoToLobby();
 

@@ -1,27 +1,25 @@
 #include "views/popups/SettingsPopupController.h"
 
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
+#include "log/Log.h"
 #include "services/PlayerService.h"
 #include "services/SoundManager.h"
 #include "views/framework/PopupsManager.h"
 #include "views/popups/ExitGamePopup.h"
 #include "views/popups/RulesPopup.h"
 
-#include <iostream>
 
 namespace Views::Popups
 {
 
 using Views::Gameplay::SoundType;
 
-SettingsPopupController::SettingsPopupController(PopupsManager& popupsManager,
-                                                 Services::SoundManager& soundManager,
-                                                 Services::PlayerService& playerService,
-                                                 Localization::ILocalizationProvider& localization)
-    : _popupsManager(popupsManager), _soundManager(soundManager), _playerService(playerService),
-      _localization(localization)
+SettingsPopupController::SettingsPopupController(const ControllerServices& services)
+    : _popupsManager(services.Popups), _soundManager(services.Sound), _playerService(services.Player),
+      _localization(services.Localization)
 {
 }
 
@@ -46,7 +44,7 @@ Languages SettingsPopupController::ChangeLanguage(Languages shown, MoveDirection
         {
             // A language whose texts cannot be had is not taken: the interface, the label and the
             // stored choice stay on the language in use.
-            std::cerr << "The settings kept the current language: " << error.what() << '\n';
+            Log::Error("The settings kept the current language: {}", error.what());
             return shown;
         }
     }
@@ -90,14 +88,14 @@ void SettingsPopupController::ShowRules()
 {
     _soundManager.PlaySFX(SoundType::Button2);
     _popupsManager.HidePopup();
-    _popupsManager.ShowPopup<RulesPopup>(true, true);
+    _popupsManager.ShowPopup<RulesPopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 void SettingsPopupController::ShowExit()
 {
     _soundManager.PlaySFX(SoundType::Button2);
     _popupsManager.HidePopup();
-    _popupsManager.ShowPopup<ExitGamePopup>(true, true);
+    _popupsManager.ShowPopup<ExitGamePopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 void SettingsPopupController::Close()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
 #include "views/popups/Languages.h"
 #include "views/popups/MoveDirection.h"
 
@@ -27,9 +28,7 @@ namespace Views::Popups
 class SettingsPopupController
 {
 public:
-    SettingsPopupController(PopupsManager& popupsManager, Services::SoundManager& soundManager,
-                            Services::PlayerService& playerService,
-                            Localization::ILocalizationProvider& localization);
+    explicit SettingsPopupController(const ControllerServices& services);
 
     void Initialize() {}
     void DeInitialize() {}

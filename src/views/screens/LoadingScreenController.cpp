@@ -2,8 +2,10 @@
 
 #include "common/MainThreadSubscription.h"
 #include "localization/ILocalizationProvider.h"
+#include "localization/LocalizationController.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
+#include "log/Log.h"
 #include "network/INetworkService.h"
 #include "services/OBStatic.h"
 #include "services/PlayerService.h"
@@ -12,15 +14,15 @@
 #include "views/framework/ScreenManager.h"
 #include "views/popups/ContinueGamePopup.h"
 
-#include <iostream>
 
 namespace Views::Screens
 {
 
-LoadingScreenController::LoadingScreenController(const Dependencies& services)
-    : _networkService(services.NetworkService), _playerService(services.Player),
-      _soundManager(services.Sound), _screenManager(services.Screens), _popupsManager(services.Popups),
-      _localizationController(services.Texts), _dispatcher(services.Dispatcher), _timers(services.Timers)
+LoadingScreenController::LoadingScreenController(const ControllerServices& services)
+    : _networkService(services.Network), _playerService(services.Player), _soundManager(services.Sound),
+      _screenManager(services.Screens), _popupsManager(services.Popups),
+      _localizationController(services.Localization), _dispatcher(services.Dispatcher),
+      _timers(services.Timers)
 {
 }
 
@@ -46,7 +48,7 @@ void LoadingScreenController::Initialize()
     catch (const Localization::LocalizationError& error)
     {
         // The game goes on in the language it has rather than stop at its first screen.
-        std::cerr << "The loading screen kept the current language: " << error.what() << '\n';
+        Log::Error("The loading screen kept the current language: {}", error.what());
     }
 }
 
@@ -71,7 +73,7 @@ void LoadingScreenController::DeInitialize(Ending ending)
     }
     if (_loadingState == LoadingState::Gameplay)
     {
-        _popupsManager.ShowPopup<Views::Popups::ContinueGamePopup>(true, true);
+        _popupsManager.ShowPopup<Views::Popups::ContinueGamePopup>({.Dim = true, .CloseOnTapOut = true});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "network/data/ReconnectBody.h"
 #include "platform/loop/Lifetime.h"
 #include "platform/loop/Timers.h"
+#include "views/framework/ControllerServices.h"
 #include "views/framework/IView.h"
 #include "views/screens/LoadingState.h"
 
@@ -47,19 +48,6 @@ namespace Views::Screens
 class LoadingScreenController
 {
 public:
-    // What the controller works with; every reference outlives it.
-    struct Dependencies
-    {
-        Network::INetworkService& NetworkService;
-        Services::PlayerService& Player;
-        Services::SoundManager& Sound;
-        ScreenManager& Screens;
-        PopupsManager& Popups;
-        Localization::ILocalizationProvider& Texts;
-        Common::MainThreadDispatcher& Dispatcher;
-        Platform::Timers& Timers;
-    };
-
     // The seconds between the server's Reconnect and the decision.
     static constexpr double ReconnectDelay = 2.0;
     // How long the loading bar fills (and then stays full) on the way out.
@@ -69,7 +57,7 @@ public:
     static constexpr const char* FirstTimeNickname = "Player";
     static constexpr int FirstTimeAvatarIndex = 13;
 
-    explicit LoadingScreenController(const Dependencies& services);
+    explicit LoadingScreenController(const ControllerServices& services);
 
     // Ask the loading screen to show or hide itself (the screen subscribes its own Show and Hide).
     Common::Event<IView::Callback, IView::Callback> Show;

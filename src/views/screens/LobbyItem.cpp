@@ -36,6 +36,13 @@ LobbyItem::LobbyItem(std::string name, ViewContext& context, int gameID,
 {
     SetSizeDelta({Width, Height});
     BuildTemplate(context);
+    // Bound once, at the first initialisation.
+    _bindViews.AddAction(
+        [this]
+        {
+            _maxScoreText->SetText(std::to_string(Services::OBStatic::GetScoreByID(_gameID)));
+            _button->OnClick([this] { _controller->ButtonClickHandler(_gameID); });
+        });
 }
 
 void LobbyItem::BuildTemplate(ViewContext& context)
@@ -98,12 +105,6 @@ void LobbyItem::BuildTemplate(ViewContext& context)
 
 void LobbyItem::Initialize()
 {
-    _bindViews.AddAction(
-        [this]
-        {
-            _maxScoreText->SetText(std::to_string(Services::OBStatic::GetScoreByID(_gameID)));
-            _button->OnClick([this] { _controller->ButtonClickHandler(_gameID); });
-        });
     _bindViews.Invoke().Dispose();
 }
 

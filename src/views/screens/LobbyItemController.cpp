@@ -13,9 +13,9 @@
 namespace Views::Screens
 {
 
-LobbyItemController::LobbyItemController(const Dependencies& services)
-    : _playerService(services.Player), _networkService(services.NetworkService),
-      _soundManager(services.Sound), _screenManager(services.Screens)
+LobbyItemController::LobbyItemController(const ControllerServices& services)
+    : _playerService(services.Player), _networkService(services.Network), _soundManager(services.Sound),
+      _screenManager(services.Screens)
 {
 }
 

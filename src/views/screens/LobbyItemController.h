@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Network
 {
 class INetworkService;
@@ -25,16 +27,7 @@ namespace Views::Screens
 class LobbyItemController
 {
 public:
-    // What the controller works with; every reference outlives it.
-    struct Dependencies
-    {
-        Services::PlayerService& Player;
-        Network::INetworkService& NetworkService;
-        Services::SoundManager& Sound;
-        ScreenManager& Screens;
-    };
-
-    explicit LobbyItemController(const Dependencies& services);
+    explicit LobbyItemController(const ControllerServices& services);
 
     // The tap on table gameID (0, 1 or 2).
     void ButtonClickHandler(int gameID);

@@ -23,6 +23,7 @@ LobbyScreen::LobbyScreen(ViewContext& context, std::unique_ptr<LobbyScreenContro
     : BaseScreen(context, ViewName), _controller(std::move(controller))
 {
     BuildTemplate(makeItemController);
+    _bindViews.AddAction([this] { BindViews(); });
     _topPanel = Content().Adopt(std::move(topPanel));
 }
 
@@ -64,7 +65,11 @@ void LobbyScreen::OnInitialize(const IViewDataContainer*)
         item->Initialize();
     }
     _topPanel->Initialize(nullptr);
+    _bindViews.Invoke().Dispose();
+}
 
+void LobbyScreen::BindViews()
+{
     // The back key counts only while the lobby is the front screen: not on its way out, nor while
     // the loading screen still lies over it.
     Context().Timers().EveryFrame(GetLifetime(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SelfDestructiveEvent.h"
 #include "views/framework/BaseScreen.h"
 #include "views/screens/LobbyItemController.h"
 #include "views/screens/LobbyScreenController.h"
@@ -40,10 +41,12 @@ protected:
 
 private:
     void BuildTemplate(const ItemControllerFactory& makeItemController);
+    void BindViews();
 
     std::unique_ptr<LobbyScreenController> _controller;
     TopPanel* _topPanel = nullptr;
     std::vector<LobbyItem*> _lobbyItems;
+    Common::SelfDestructiveEvent<> _bindViews;
     double _showHideDuration = 0.4;
 };
 

@@ -8,7 +8,7 @@
 namespace Views::Screens
 {
 
-LobbyScreenController::LobbyScreenController(const Dependencies& services)
+LobbyScreenController::LobbyScreenController(const ControllerServices& services)
     : _soundManager(services.Sound), _panelManager(services.Panels), _popupsManager(services.Popups)
 {
 }
@@ -32,7 +32,7 @@ void LobbyScreenController::BackKeyHandler()
         _panelManager.HideUserInfoPanel();
         return;
     }
-    _popupsManager.ShowPopup<Views::Popups::ExitGamePopup>(true, true);
+    _popupsManager.ShowPopup<Views::Popups::ExitGamePopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 void LobbyScreenController::FocusChangedHandler(bool hasFocus)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 namespace Services
 {
 class SoundManager;
@@ -19,15 +21,7 @@ namespace Views::Screens
 class LobbyScreenController
 {
 public:
-    // What the controller works with; every reference outlives it.
-    struct Dependencies
-    {
-        PanelManager& Panels;
-        PopupsManager& Popups;
-        Services::SoundManager& Sound;
-    };
-
-    explicit LobbyScreenController(const Dependencies& services);
+    explicit LobbyScreenController(const ControllerServices& services);
 
     // Starts the music unless it is switched off.
     void Initialize();

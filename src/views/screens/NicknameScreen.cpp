@@ -3,6 +3,7 @@
 #include "localization/ILocalizationProvider.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/widgets/LocalizedText.h"
+#include "log/Log.h"
 #include "platform/art/ArtNames.h"
 #include "platform/graphics/SpriteRegistry.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "views/screens/Avatar.h"
 #include "views/screens/ScreenWidgets.h"
 
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +56,7 @@ NicknameScreen::NicknameScreen(ViewContext& context, std::unique_ptr<NicknameScr
     : BaseScreen(context, ViewName), _controller(std::move(controller))
 {
     BuildTemplate();
+    _bindViews.AddAction([this] { Bind(); });
 }
 
 void NicknameScreen::BuildTemplate()
@@ -145,7 +146,6 @@ ViewTask NicknameScreen::hide(Callback beforeHide, Callback afterHide)
 
 void NicknameScreen::OnInitialize(const IViewDataContainer*)
 {
-    _bindViews.AddAction([this] { Bind(); });
     _bindViews.Invoke().Dispose();
     _controller->Initialize();
 
@@ -153,7 +153,8 @@ void NicknameScreen::OnInitialize(const IViewDataContainer*)
     {
         _isFirstTime = false;
         _nicknameInput->SetText(_controller->StoredNickname());
-        _cancelButton->OnClick([this] { _controller->Cancel(); });
+        _cancelButton->SetVisible(true);
+        _confirmButton->SetRect(ConfirmRect);
     }
     else
     {
@@ -175,6 +176,8 @@ void NicknameScreen::Bind()
 {
     _resetButton->OnClick([this] { _nicknameInput->SetText({}); });
     _confirmButton->OnClick([this] { Confirm(); });
+    // Shown only to a user with a stored nickname: a first-time user cannot leave without one.
+    _cancelButton->OnClick([this] { _controller->Cancel(); });
     _leftButton->OnClick([this] { MoveAvatar(-1); });
     _rightButton->OnClick([this] { MoveAvatar(+1); });
     _nicknameInput->OnChanged([this](const std::string& text) { ApplyLengthRule(text); });
@@ -214,7 +217,7 @@ void NicknameScreen::FollowLanguage()
             catch (const std::invalid_argument& error)
             {
                 // A text missing from a table must not take the screen down with it.
-                std::cerr << Name() << ": " << error.what() << '\n';
+                Log::Error("{}: {}", Name(), error.what());
             }
         }));
 }
@@ -269,8 +272,9 @@ void NicknameScreen::MoveAvatar(int step)
 
 void NicknameScreen::ApplyLengthRule(const std::string& text)
 {
-    if (_nicknameInput->PlaceholderColor() == RefusedPlaceholderColor)
+    if (_fieldState == FieldState::Refused)
     {
+        _fieldState = FieldState::Normal;
         _nicknameInput->SetPlaceholderColor(PlaceholderColor);
     }
     const std::string limited = NicknameScreenController::LimitNickname(text);
@@ -295,6 +299,7 @@ void NicknameScreen::RefuseEmptyNickname()
 {
     // Spaces alone go, so that the red placeholder shows.
     _nicknameInput->SetText({});
+    _fieldState = FieldState::Refused;
     _nicknameInput->SetPlaceholderColor(RefusedPlaceholderColor);
     Context().Tweens().Kill(*_nicknameFrame);
     _nicknameFrame->SetAnchoredPosition(_frameRestPosition);

@@ -32,11 +32,20 @@ class NicknameScreen : public BaseScreen
 public:
     static constexpr const char* ViewName = "NicknameScreen";
 
+    // The nickname field: as typed, or refused (an empty confirm turned its placeholder red until
+    // the next change of its text).
+    enum class FieldState
+    {
+        Normal,
+        Refused,
+    };
+
     NicknameScreen(ViewContext& context, std::unique_ptr<NicknameScreenController> controller);
 
     // What the screen shows, for tests.
     int AvatarIndex() const { return _controller->avatarIndex; }
     bool IsFirstTime() const { return _isFirstTime; }
+    FieldState NicknameFieldState() const { return _fieldState; }
     const std::vector<Avatar*>& Avatars() const { return _avatars; }
     Platform::UI::TextInput& NicknameInput() const { return *_nicknameInput; }
 
@@ -80,6 +89,7 @@ private:
 
     double _showHideDuration = 0.4;
     bool _isFirstTime = true;
+    FieldState _fieldState = FieldState::Normal;
     // Where the field rests, so that a second shake starts from there.
     Platform::Vec2 _frameRestPosition;
 };

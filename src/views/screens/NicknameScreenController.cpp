@@ -40,7 +40,7 @@ std::string Trimmed(const std::string& text)
 }
 } // namespace
 
-NicknameScreenController::NicknameScreenController(const Dependencies& services)
+NicknameScreenController::NicknameScreenController(const ControllerServices& services)
     : _soundManager(services.Sound), _screenManager(services.Screens), _popupsManager(services.Popups),
       _playerService(services.Player)
 {
@@ -112,7 +112,7 @@ NicknameScreenController::ConfirmResult NicknameScreenController::Confirm(const 
     _playerService.SetAvatarSprite(avatarSprite);
     if (isFirstTime)
     {
-        _popupsManager.ShowPopup<Views::Popups::FirstTimePopup>(true, true);
+        _popupsManager.ShowPopup<Views::Popups::FirstTimePopup>({.Dim = true, .CloseOnTapOut = true});
     }
     return ConfirmResult::Accepted;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/framework/ControllerServices.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -31,19 +33,10 @@ class NicknameScreenController
 public:
     using AvatarSprite = std::shared_ptr<const Platform::Sprite>;
 
-    // What the controller works with; every reference outlives it.
-    struct Dependencies
-    {
-        Services::SoundManager& Sound;
-        ScreenManager& Screens;
-        PopupsManager& Popups;
-        Services::PlayerService& Player;
-    };
-
     // A nickname is at most this many characters.
     static constexpr std::size_t MaxNicknameLength = 14;
 
-    explicit NicknameScreenController(const Dependencies& services);
+    explicit NicknameScreenController(const ControllerServices& services);
 
     // Takes the stored avatar as the one being chosen.
     void Initialize();

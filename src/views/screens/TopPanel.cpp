@@ -30,6 +30,13 @@ TopPanel::TopPanel(ViewContext& context, std::unique_ptr<TopPanelController> con
     : BasePanel(context, ViewName), _controller(std::move(controller))
 {
     BuildTemplate();
+    // Bound once, at the first initialisation.
+    _bindViews.AddAction(
+        [this]
+        {
+            _profileButton->OnClick([this] { _controller->ProfileButtonHandler(); });
+            _settingsButton->OnClick([this] { _controller->SettingsButtonHandler(); });
+        });
 }
 
 void TopPanel::BuildTemplate()
@@ -89,12 +96,6 @@ void TopPanel::OnInitialize(const IViewDataContainer*)
     _controller->SetAvatar(_avatar->GetAvatarSprite(_controller->GetAvatarIndex()));
     _disposables += MorrowExtensions::SubscribeTo(*_username, _controller->Username());
     _disposables += MorrowExtensions::SubscribeTo(_avatar->Image(), _controller->AvatarSprite());
-    _bindViews.AddAction(
-        [this]
-        {
-            _profileButton->OnClick([this] { _controller->ProfileButtonHandler(); });
-            _settingsButton->OnClick([this] { _controller->SettingsButtonHandler(); });
-        });
     _bindViews.Invoke().Dispose();
 }
 

@@ -12,7 +12,7 @@ namespace Views::Screens
 
 using Views::Gameplay::SoundType;
 
-TopPanelController::TopPanelController(const Dependencies& services)
+TopPanelController::TopPanelController(const ControllerServices& services)
     : _playerService(services.Player), _soundManager(services.Sound), _panelManager(services.Panels),
       _popupsManager(services.Popups)
 {
@@ -62,7 +62,7 @@ void TopPanelController::ProfileButtonHandler()
 void TopPanelController::SettingsButtonHandler()
 {
     _soundManager.PlaySFX(SoundType::Button2);
-    _popupsManager.ShowPopup<Views::Popups::SettingsPopup>(true, true);
+    _popupsManager.ShowPopup<Views::Popups::SettingsPopup>({.Dim = true, .CloseOnTapOut = true});
 }
 
 } // namespace Views::Screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReactiveProperty.h"
+#include "views/framework/ControllerServices.h"
 
 #include <memory>
 #include <string>
@@ -33,16 +34,7 @@ class TopPanelController
 public:
     using AvatarSpritePtr = std::shared_ptr<const Platform::Sprite>;
 
-    // What the controller works with; every reference outlives it.
-    struct Dependencies
-    {
-        Services::PlayerService& Player;
-        Services::SoundManager& Sound;
-        PanelManager& Panels;
-        PopupsManager& Popups;
-    };
-
-    explicit TopPanelController(const Dependencies& services);
+    explicit TopPanelController(const ControllerServices& services);
 
     // The player's streams, and publishing the avatar picture on them.
     const Common::IReadOnlyReactiveProperty<std::string>& Username() const;

@@ -38,6 +38,23 @@ UserInfoPanel::UserInfoPanel(ViewContext& context, std::unique_ptr<UserInfoPanel
     : BasePanel(context, ViewName), _controller(std::move(controller))
 {
     BuildTemplate();
+    // Bound once, at the first initialisation.
+    _bindViews.AddAction(
+        [this]
+        {
+            _editUsernameButton->OnClick([this] { _controller->EditUsernameButtonHandler(); });
+            _avatareButton->OnClick([this] { _controller->EditUsernameButtonHandler(); });
+            _backdrop->OnClick([this] { _controller->BackdropButtonHandler(); });
+            _gamesPlayedText->SetText(std::to_string(_controller->GetGameCount()));
+            const double winRate = _controller->GetWinRate();
+            _winRateText->SetText(UserInfoPanelController::WinRateText(winRate));
+            Context().Timers().After(_showHideDuration, GetLifetime(),
+                                     [this, winRate] {
+                                         Context().Tweens().Fill(*_fillWinRateImage,
+                                                                 static_cast<float>(winRate),
+                                                                 _showHideDuration);
+                                     });
+        });
 }
 
 const Platform::UI::Node& UserInfoPanel::Sheet() const
@@ -182,22 +199,6 @@ void UserInfoPanel::OnInitialize(const IViewDataContainer*)
     _avatarImage->Set(_controller->GetAvatarIndex());
     _disposables += MorrowExtensions::SubscribeTo(*_nicknameText, _controller->Username());
     _disposables += MorrowExtensions::SubscribeTo(_avatarImage->Image(), _controller->AvatarSprite());
-    _bindViews.AddAction(
-        [this]
-        {
-            _editUsernameButton->OnClick([this] { _controller->EditUsernameButtonHandler(); });
-            _avatareButton->OnClick([this] { _controller->EditUsernameButtonHandler(); });
-            _backdrop->OnClick([this] { _controller->BackdropButtonHandler(); });
-            _gamesPlayedText->SetText(std::to_string(_controller->GetGameCount()));
-            const double winRate = _controller->GetWinRate();
-            _winRateText->SetText(UserInfoPanelController::WinRateText(winRate));
-            Context().Timers().After(_showHideDuration, GetLifetime(),
-                                     [this, winRate] {
-                                         Context().Tweens().Fill(*_fillWinRateImage,
-                                                                 static_cast<float>(winRate),
-                                                                 _showHideDuration);
-                                     });
-        });
     _bindViews.Invoke().Dispose();
 }
 

@@ -14,7 +14,7 @@ namespace Views::Screens
 
 using Views::Gameplay::SoundType;
 
-UserInfoPanelController::UserInfoPanelController(const Dependencies& services)
+UserInfoPanelController::UserInfoPanelController(const ControllerServices& services)
     : _soundManager(services.Sound), _screenManager(services.Screens), _panelManager(services.Panels),
       _playerService(services.Player)
 {

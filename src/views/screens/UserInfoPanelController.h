@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ReactiveProperty.h"
+#include "views/framework/ControllerServices.h"
 
 #include <memory>
 #include <string>
@@ -32,16 +33,7 @@ class UserInfoPanelController
 public:
     using AvatarSpritePtr = std::shared_ptr<const Platform::Sprite>;
 
-    // What the controller works with; every reference outlives it.
-    struct Dependencies
-    {
-        Services::SoundManager& Sound;
-        ScreenManager& Screens;
-        PanelManager& Panels;
-        Services::PlayerService& Player;
-    };
-
-    explicit UserInfoPanelController(const Dependencies& services);
+    explicit UserInfoPanelController(const ControllerServices& services);
 
     void Initialize() {}
     void DeInitialize() {}

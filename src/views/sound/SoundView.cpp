@@ -1,6 +1,6 @@
 #include "views/sound/SoundView.h"
 
-namespace Views
+namespace Views::Sound
 {
 
 SoundView::SoundView(Services::SoundViewController& controller, std::shared_ptr<Platform::AudioDevice> device)
@@ -65,4 +65,4 @@ void SoundView::StopMusic()
     _musicPlayer.Stop();
 }
 
-} // namespace Views
+} // namespace Views::Sound

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace Views
+namespace Views::Sound
 {
 
 // The scene's one sound view: turns its controller's notifications into playback on a music
@@ -42,4 +42,4 @@ private:
     Common::CompositeDisposable _subscriptions;
 };
 
-} // namespace Views
+} // namespace Views::Sound

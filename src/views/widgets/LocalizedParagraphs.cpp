@@ -1,11 +1,11 @@
 #include "views/widgets/LocalizedParagraphs.h"
 
 #include "localization/ILocalizationProvider.h"
+#include "log/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 
 #include <cmath>
-#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -60,7 +60,7 @@ void LocalizedParagraphs::Refresh()
     catch (const std::invalid_argument& error)
     {
         // A text missing from a table must not take the interface down with it.
-        std::cerr << Name() << ": " << error.what() << '\n';
+        Log::Error("{}: {}", Name(), error.what());
         return;
     }
     while (_labels.size() < paragraphs.size())

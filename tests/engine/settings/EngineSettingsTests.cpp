@@ -177,3 +177,25 @@ TEST_F(EngineSettingsTest, TheStopTokenBelongsToTheGuardsScopeAndThread)
     }
     EXPECT_NO_THROW(EngineSettings::ThrowIfStopRequested());
 }
+
+TEST_F(EngineSettingsTest, AThreadsOwnPaceReplacesTheDefaultsOnThatThreadForTheGuardsScope)
+{
+    using Belot::Engine::ThinkPace;
+    EngineSettings::TimeToThinkMin = 600000;
+    EngineSettings::TimeToThinkMax = 600001;
+    {
+        EngineSettings::ScopedThinkPace guard(ThinkPace{40, 41});
+        EXPECT_EQ(EngineSettings::CurrentThinkPace(), (ThinkPace{40, 41}));
+        EXPECT_EQ(EngineSettings::DrawPauseLength(), 40);
+        {
+            // A ten-minute pause by the defaults: only the thread's own pace lets the test go on.
+            EngineSettings::ScopedThinkPace noPause(ThinkPace{0, 0});
+            EngineSettings::Wait();
+        }
+        EXPECT_EQ(EngineSettings::DrawPauseLength(), 40);
+        std::thread([] { EXPECT_EQ(EngineSettings::DrawPauseLength(), 600000); }).join();
+        // The defaults themselves are untouched.
+        EXPECT_EQ(EngineSettings::DefaultThinkPace(), (ThinkPace{600000, 600001}));
+    }
+    EXPECT_EQ(EngineSettings::DrawPauseLength(), 600000);
+}

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioPlayer.h"
 
+#include "log/CapturedLog.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -203,13 +205,7 @@ TEST(AudioDeviceFallback, AMissingSoundDriverFallsBackToSilenceAndSaysSo)
 {
     // Given a machine whose sound driver does not exist, and the log captured
     ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "another test left the audio open";
-    std::string log;
-    SDL_LogOutputFunction previousOutput = nullptr;
-    void* previousData = nullptr;
-    SDL_LogGetOutputFunction(&previousOutput, &previousData);
-    SDL_LogSetOutputFunction([](void* data, int, SDL_LogPriority, const char* message)
-                             { *static_cast<std::string*>(data) += message; },
-                             &log);
+    Log::CapturedLog log;
     const char* configured = SDL_getenv("SDL_AUDIODRIVER");
     const std::string previousDriver = configured != nullptr ? configured : "";
     SDL_setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
@@ -217,12 +213,11 @@ TEST(AudioDeviceFallback, AMissingSoundDriverFallsBackToSilenceAndSaysSo)
     // When the device is opened
     auto device = std::make_shared<AudioDevice>();
     SDL_setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
-    SDL_LogSetOutputFunction(previousOutput, previousData);
 
     // Then it runs on the silent driver, the players work, and the log says why
     ASSERT_TRUE(device->IsOpen());
     EXPECT_EQ(device->DriverName(), "dummy");
-    EXPECT_NE(log.find("No sound device could be opened"), std::string::npos) << log;
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "No sound device could be opened"));
     AudioPlayer effects(device, PlaybackMode::Once);
     auto tap = Tone("tap", 3.0);
     effects.SetClip(tap);

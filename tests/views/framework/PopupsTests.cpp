@@ -213,9 +213,28 @@ TEST_F(Popups, EachNewPopupIsPublishedThenDimThenTapOut)
                                                 { published.push_back(tapOut ? "tap-out" : "no tap-out"); });
     published.clear();
 
-    manager->ShowPopup("ExitGamePopup", true, true);
+    manager->ShowPopup("ExitGamePopup", {.Dim = true, .CloseOnTapOut = true});
 
     EXPECT_EQ(published, (ViewTest::Log{"popup ExitGamePopup", "dim", "tap-out"}));
+}
+
+TEST_F(Popups, EachOptionReachesItsOwnObservable)
+{
+    manager->ShowPopup("ExitGamePopup", {.Dim = false, .CloseOnTapOut = true});
+    EXPECT_FALSE(manager->Dim().Value());
+    EXPECT_TRUE(manager->CloseOnTapOut().Value());
+
+    manager->ShowPopup("RulesPopup", {.Dim = true, .CloseOnTapOut = false});
+    EXPECT_TRUE(manager->Dim().Value());
+    EXPECT_FALSE(manager->CloseOnTapOut().Value());
+}
+
+TEST_F(Popups, APopupIsDimmedAndClosedByATapOutUnlessTheOptionsSayOtherwise)
+{
+    manager->ShowPopup("ExitGamePopup");
+
+    EXPECT_TRUE(manager->Dim().Value());
+    EXPECT_TRUE(manager->CloseOnTapOut().Value());
 }
 
 TEST_F(Popups, AMissingTemplateFailsTheShowAndLeavesTheLayerAsItWas)

@@ -16,6 +16,7 @@
 #include "services/SoundManager.h"
 #include "services/SoundTestClips.h"
 #include "views/framework/BasePopup.h"
+#include "views/framework/ControllerServices.h"
 #include "views/framework/EventSystemManager.h"
 #include "views/framework/PanelManager.h"
 #include "views/framework/PopupsManager.h"
@@ -76,6 +77,25 @@ public:
     {
         return dynamic_cast<Views::BasePopup*>(popupsView->Container().FindDescendant(name));
     }
+    // The services every controller is made with, as the scene gives them; quitting the
+    // application is counted in quits.
+    Views::ControllerServices AppServices() { return AppServicesWith(*scene.localization); }
+    Views::ControllerServices AppServicesWith(Localization::LocalizationController& texts)
+    {
+        return Views::ControllerServices{
+            .Network = network,
+            .Dispatcher = scene.dispatcher,
+            .Player = player,
+            .Sound = sound,
+            .Localization = texts,
+            .Screens = *screens,
+            .Popups = *popups,
+            .Panels = *panels,
+            .Timers = scene.loop.GetTimers(),
+            .QuitApplication = [this] { ++quits; },
+        };
+    }
+
     // How many times that sound was asked for ("button2", "music on", ...).
     std::size_t CountOf(const std::string& soundName) const
     {
@@ -85,6 +105,7 @@ public:
     // Declared before the scene: the views write into them until the scene is gone.
     Log log;
     std::vector<std::string> sounds;
+    int quits = 0;
     FakeNetworkService network;
     Platform::MemoryPreferences preferences;
     Platform::FixedSystemLocale locale{"en-GB"};

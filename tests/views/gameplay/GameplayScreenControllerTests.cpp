@@ -48,8 +48,7 @@ protected:
 
     std::vector<std::string> heard;
     GameplayTest::GameplayTestBed bed;
-    GameplayScreenController controller{bed.network, bed.scene.dispatcher, *bed.panels, *bed.popups,
-                                        bed.sound};
+    GameplayScreenController controller{bed.AppServices()};
     std::vector<Common::Subscription> subscriptions;
 };
 

@@ -42,8 +42,7 @@ protected:
     GameplayScreen& Open()
     {
         screen = bed.screensLayer->Add<GameplayScreen>(
-            bed.scene.context, std::make_unique<GameplayScreenController>(
-                                   bed.network, bed.scene.dispatcher, *bed.panels, *bed.popups, bed.sound));
+            bed.scene.context, std::make_unique<GameplayScreenController>(bed.AppServices()));
         screen->Initialize(nullptr);
         screen->Show();
         bed.scene.Step(0.5);
@@ -149,9 +148,7 @@ TEST_F(GameplayScreenTest, LeaveAndHelpCloseTheMenuFirstThenOfferTheirPopup)
         SCOPED_TRACE(button);
         GameplayTest::GameplayTestBed local;
         auto* view = local.screensLayer->Add<GameplayScreen>(
-            local.scene.context,
-            std::make_unique<GameplayScreenController>(local.network, local.scene.dispatcher, *local.panels,
-                                                       *local.popups, local.sound));
+            local.scene.context, std::make_unique<GameplayScreenController>(local.AppServices()));
         view->Initialize(nullptr);
         view->Show();
         local.scene.Step(0.5);
@@ -418,8 +415,7 @@ TEST_F(GameplayScreenTest, LosingFocusStopsTheMusicAndRegainingItStartsItAgain)
 TEST_F(GameplayScreenTest, TheScreenFadesInTakingTouchesOnlyAtTheEndAndFadesOutIgnoringThemAtOnce)
 {
     screen = bed.screensLayer->Add<GameplayScreen>(
-        bed.scene.context, std::make_unique<GameplayScreenController>(bed.network, bed.scene.dispatcher,
-                                                                      *bed.panels, *bed.popups, bed.sound));
+        bed.scene.context, std::make_unique<GameplayScreenController>(bed.AppServices()));
     screen->Initialize(nullptr);
     EXPECT_FLOAT_EQ(screen->Alpha(), 0.0f);
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "services/OBStatic.h"
-#include "services/TalkStateBody.h"
+#include "network/data/TalkStateBody.h"
 #include "views/gameplay/GameResultPopup.h"
 #include "views/gameplay/RoundResultPopup.h"
 #include "views/gameplay/RoundResultPopupController.h"

@@ -2,8 +2,8 @@
 
 #include "localization/LocalizationKeys.h"
 #include "services/OBStatic.h"
-#include "services/PlayerEvents.h"
-#include "services/TalkStateBody.h"
+#include "network/data/PlayerEvents.h"
+#include "network/data/TalkStateBody.h"
 #include "views/gameplay/GameResultPopup.h"
 #include "views/gameplay/RoundResultPopup.h"
 #include "views/gameplay/Seat.h"

@@ -1,4 +1,5 @@
 #include "views/popups/PopupTestBed.h"
+#include "views/framework/TextsWithout.h"
 
 #include "localization/ILocalizationProvider.h"
 #include "localization/LocalizationError.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Views::Popups;
 using PopupTest::PopupTestBed;
 using ScreenState = Views::ScreenManager::ScreenState;
@@ -23,14 +26,8 @@ namespace
 class PopupControllers : public ::testing::Test
 {
 protected:
-    RulesPopupController MakeRules()
-    {
-        return {*bed.popups, *bed.screens, bed.sound, *bed.scene.localization};
-    }
-    SettingsPopupController MakeSettings()
-    {
-        return {*bed.popups, bed.sound, bed.player, *bed.scene.localization};
-    }
+    RulesPopupController MakeRules() { return RulesPopupController(bed.AppServices()); }
+    SettingsPopupController MakeSettings() { return SettingsPopupController(bed.AppServices()); }
 
     PopupTestBed bed;
 };
@@ -40,10 +37,10 @@ TEST_F(PopupControllers, RefusingToContinueSendsLeaveAndGoesToTheLobby)
 {
     // Given a resumed game on the gameplay screen
     bed.GoToGameplay();
-    ContinueGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network);
+    ContinueGamePopupController controller(bed.AppServices());
 
     // When the user refuses to continue it
-    controller.LeaveGame();
+    controller.Answer("_noButton");
 
     // Then one Leave (kind 15) went to the server, with the button sound, and the lobby comes
     ASSERT_EQ(bed.network.Sent.size(), 1u);
@@ -55,9 +52,9 @@ TEST_F(PopupControllers, RefusingToContinueSendsLeaveAndGoesToTheLobby)
 TEST_F(PopupControllers, ContinuingSendsNothingAndStaysInTheGame)
 {
     bed.GoToGameplay();
-    ContinueGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network);
+    ContinueGamePopupController controller(bed.AppServices());
 
-    controller.ContinueGame();
+    controller.Answer("_continueButton");
 
     EXPECT_TRUE(bed.network.Sent.empty());
     EXPECT_EQ(bed.sounds, std::vector<std::string>{"button2"});
@@ -66,12 +63,12 @@ TEST_F(PopupControllers, ContinuingSendsNothingAndStaysInTheGame)
 
 TEST_F(PopupControllers, TheLeavePopupHoldsThePausedFlagWhileItExists)
 {
-    LeaveGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network, bed.player);
+    LeaveGamePopupController controller(bed.AppServices());
 
     controller.Initialize();
     EXPECT_TRUE(bed.player.GetIsPaused());
 
-    controller.StayInGame();
+    controller.Answer("_noButton");
     EXPECT_TRUE(bed.player.GetIsPaused());
     EXPECT_TRUE(bed.network.Sent.empty());
 
@@ -82,9 +79,9 @@ TEST_F(PopupControllers, TheLeavePopupHoldsThePausedFlagWhileItExists)
 TEST_F(PopupControllers, LeavingTheGameSendsLeaveAndGoesToTheLobby)
 {
     bed.GoToGameplay();
-    LeaveGamePopupController controller(*bed.popups, *bed.screens, bed.sound, bed.network, bed.player);
+    LeaveGamePopupController controller(bed.AppServices());
 
-    controller.LeaveGame();
+    controller.Answer("_yesButton");
 
     EXPECT_EQ(bed.network.SentCount(PopupTest::WebsocketEvents::Leave), 1);
     EXPECT_EQ(bed.sounds, std::vector<std::string>{"button2"});
@@ -96,11 +93,11 @@ TEST_F(PopupControllers, ThePausedPopupClearsThePausedFlagWhenItGoesAndPlaysNoSo
     // Given a game paused by the table
     bed.GoToGameplay();
     bed.player.SetIsPaused(true);
-    GamePausedPopupController controller(*bed.popups, *bed.screens, bed.network, bed.player);
+    GamePausedPopupController controller(bed.AppServices());
     controller.Initialize();
 
     // When the user leaves from it and it goes
-    controller.LeaveGame();
+    controller.Answer("_noButton");
     controller.DeInitialize();
 
     // Then Leave was sent, the lobby comes, the flag is down and nothing was heard
@@ -112,21 +109,32 @@ TEST_F(PopupControllers, ThePausedPopupClearsThePausedFlagWhenItGoesAndPlaysNoSo
 
 TEST_F(PopupControllers, ExitQuitsTheApplicationOnlyOnYes)
 {
-    int quits = 0;
-    ExitGamePopupController controller(*bed.popups, bed.sound, [&quits] { ++quits; });
+    ExitGamePopupController controller(bed.AppServices());
 
-    controller.StayInGame();
-    EXPECT_EQ(quits, 0);
-    controller.QuitGame();
+    controller.Answer("_noButton");
+    EXPECT_EQ(bed.quits, 0);
+    controller.Answer("_yesButton");
 
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(bed.quits, 1);
     EXPECT_EQ(bed.sounds, (std::vector<std::string>{"button2", "button2"}));
+}
+
+TEST_F(PopupControllers, AButtonTheQuestionDoesNotHaveIsAnErrorAndDoesNothing)
+{
+    bed.GoToGameplay();
+    LeaveGamePopupController controller(bed.AppServices());
+
+    EXPECT_THROW(controller.Answer("_continueButton"), std::invalid_argument);
+
+    EXPECT_TRUE(bed.network.Sent.empty());
+    EXPECT_TRUE(bed.sounds.empty());
+    EXPECT_EQ(bed.screens->CurrentScreenState(), ScreenState::Gameplay);
 }
 
 TEST_F(PopupControllers, GoingToTheLobbyFromTheSettingsPanelSendsNothing)
 {
     bed.GoToGameplay();
-    SettingsPanelController controller(*bed.screens);
+    SettingsPanelController controller(bed.AppServices());
 
     controller.GoToLobby();
 
@@ -267,38 +275,11 @@ TEST_F(PopupControllers, ChangingTheLanguageSwitchesTheInterfaceAndStoresIt)
     EXPECT_EQ(bed.player.AppLanguage(), 0);
 }
 
-namespace
-{
-// Texts whose French table cannot be had, as when its asset is missing; the others load.
-class NoFrenchTable final : public Localization::ILocalizationProvider
-{
-public:
-    const Common::IReadOnlyReactiveProperty<Localization::LocalizationLanguage>& Language() const override
-    {
-        return _language;
-    }
-    std::string GetLocalizedTextByKey(const std::string& key) const override { return key; }
-    void GetLocalizedSpriteByKey(const std::string&, OnSpriteLoaded) override {}
-    void SetLocalizationLanguage(Localization::LocalizationLanguage language) override
-    {
-        if (language == Localization::LocalizationLanguage::French)
-        {
-            throw Localization::LocalizationError("Localization(French) is missing");
-        }
-        _language.SetValue(language);
-    }
-
-private:
-    Common::ReactiveProperty<Localization::LocalizationLanguage> _language{
-        Localization::LocalizationLanguage::English};
-};
-} // namespace
-
 TEST_F(PopupControllers, ALanguageWhoseTextsCannotBeHadKeepsTheLanguageInUse)
 {
     // Given the interface in English and no French texts
-    NoFrenchTable texts;
-    SettingsPopupController settings(*bed.popups, bed.sound, bed.player, texts);
+    ViewTest::TextsWithout texts{"Localization(French)"};
+    SettingsPopupController settings(bed.AppServicesWith(texts.Controller()));
 
     // When the next language, French, is chosen
     Languages shown = Languages::English;
@@ -306,7 +287,7 @@ TEST_F(PopupControllers, ALanguageWhoseTextsCannotBeHadKeepsTheLanguageInUse)
 
     // Then English stays in use, on the label and in the preferences
     EXPECT_EQ(shown, Languages::English);
-    EXPECT_EQ(texts.Language().Value(), Localization::LocalizationLanguage::English);
+    EXPECT_EQ(texts.Controller().Language().Value(), Localization::LocalizationLanguage::English);
     EXPECT_EQ(bed.player.AppLanguage(), 0);
 
     // And the other languages can still be chosen

@@ -57,7 +57,7 @@ public:
     // Shows a popup as the application does, and lets its fade in finish.
     template <typename TPopup> TPopup& Open()
     {
-        popups->ShowPopup<TPopup>(true, true);
+        popups->ShowPopup<TPopup>({.Dim = true, .CloseOnTapOut = true});
         scene.Step(0.5);
         TPopup* popup = Find<TPopup>();
         if (!popup)
@@ -81,60 +81,24 @@ public:
 
     int Count(const std::string& soundName) const { return static_cast<int>(CountOf(soundName)); }
 
-    int quits = 0;
-
 private:
     void RegisterPopups()
     {
         using namespace Views::Popups;
-        Views::ViewContext& context = scene.context;
-        scene.templates.Register("Popups/ContinueGamePopup",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<ContinueGamePopup>(
-                                         context, std::make_unique<ContinueGamePopupController>(
-                                                      *popups, *screens, sound, network));
-                                 });
-        scene.templates.Register("Popups/LeaveGamePopup",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<LeaveGamePopup>(
-                                         context, std::make_unique<LeaveGamePopupController>(
-                                                      *popups, *screens, sound, network, player));
-                                 });
-        scene.templates.Register(
-            "Popups/GamePausedPopup",
-            [this, &context]
-            {
-                return std::make_unique<GamePausedPopup>(
-                    context, std::make_unique<GamePausedPopupController>(*popups, *screens, network, player));
-            });
-        scene.templates.Register(
-            "Popups/ExitGamePopup",
-            [this, &context]
-            {
-                return std::make_unique<ExitGamePopup>(
-                    context, std::make_unique<ExitGamePopupController>(*popups, sound, [this] { ++quits; }));
-            });
-        scene.templates.Register("Popups/FirstTimePopup",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<FirstTimePopup>(
-                                         context, std::make_unique<FirstTimePopupController>(*popups));
-                                 });
-        scene.templates.Register("Popups/RulesPopup",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<RulesPopup>(
-                                         context, std::make_unique<RulesPopupController>(
-                                                      *popups, *screens, sound, *scene.localization));
-                                 });
-        scene.templates.Register("Popups/SettingsPopup",
-                                 [this, &context]
-                                 {
-                                     return std::make_unique<SettingsPopup>(
-                                         context, std::make_unique<SettingsPopupController>(
-                                                      *popups, sound, player, *scene.localization));
+        Register<ContinueGamePopup, ContinueGamePopupController>();
+        Register<LeaveGamePopup, LeaveGamePopupController>();
+        Register<GamePausedPopup, GamePausedPopupController>();
+        Register<ExitGamePopup, ExitGamePopupController>();
+        Register<FirstTimePopup, FirstTimePopupController>();
+        Register<RulesPopup, RulesPopupController>();
+        Register<SettingsPopup, SettingsPopupController>();
+    }
+    template <typename TPopup, typename TController> void Register()
+    {
+        scene.templates.Register(Views::PopupsManager::TemplatePath(TPopup::ViewName),
+                                 [this] {
+                                     return std::make_unique<TPopup>(
+                                         scene.context, std::make_unique<TController>(AppServices()));
                                  });
     }
 };

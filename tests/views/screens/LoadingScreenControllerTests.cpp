@@ -1,4 +1,5 @@
 #include "views/screens/ScreensTestSupport.h"
+#include "views/framework/TextsWithout.h"
 
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationLanguage.h"
@@ -32,9 +33,7 @@ protected:
 
     LoadingScreenController& Make()
     {
-        controller = std::make_unique<LoadingScreenController>(LoadingScreenController::Dependencies{
-            network, player, sound, *screens, *popups, *scene.localization, scene.dispatcher,
-            scene.loop.GetTimers()});
+        controller = std::make_unique<LoadingScreenController>(AppServices());
         return *controller;
     }
 
@@ -208,40 +207,16 @@ TEST_F(LoadingController, ALoadingScreenGoneBeforeTheDecisionDecidesNothing)
     EXPECT_TRUE(player.Username().empty());
 }
 
-namespace
-{
-// Texts whose tables cannot be had: every language change fails as a missing asset does.
-class MissingTables final : public Localization::ILocalizationProvider
-{
-public:
-    const Common::IReadOnlyReactiveProperty<Localization::LocalizationLanguage>& Language() const override
-    {
-        return _language;
-    }
-    std::string GetLocalizedTextByKey(const std::string& key) const override { return key; }
-    void GetLocalizedSpriteByKey(const std::string&, OnSpriteLoaded) override {}
-    void SetLocalizationLanguage(Localization::LocalizationLanguage) override
-    {
-        throw Localization::LocalizationError("Localization(French) is missing");
-    }
-
-private:
-    Common::ReactiveProperty<Localization::LocalizationLanguage> _language{
-        Localization::LocalizationLanguage::English};
-};
-} // namespace
-
 TEST_F(LoadingController, AMissingTextTableKeepsTheCurrentLanguageAndTheStartGoesOn)
 {
-    MissingTables texts;
+    ViewTest::TextsWithout texts{"Localization(French)"};
     player.SetAppLanguage(1);
     network.OnMessage(WebsocketEvents::Reconnect, Reconnect(false));
-    LoadingScreenController loading(LoadingScreenController::Dependencies{
-        network, player, sound, *screens, *popups, texts, scene.dispatcher, scene.loop.GetTimers()});
+    LoadingScreenController loading(AppServicesWith(texts.Controller()));
 
     EXPECT_NO_THROW(loading.Initialize());
     scene.Step(2.1);
 
-    EXPECT_EQ(texts.Language().Value(), Localization::LocalizationLanguage::English);
+    EXPECT_EQ(texts.Controller().Language().Value(), Localization::LocalizationLanguage::English);
     EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
 }

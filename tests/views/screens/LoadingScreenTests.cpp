@@ -23,10 +23,8 @@ protected:
     LoadingScreen& StartIn(Platform::UI::Node& layer, std::shared_ptr<Network::Data::ReconnectBody> reconnect)
     {
         network.OnMessage(WebsocketEvents::Reconnect, std::move(reconnect));
-        auto* screen = layer.Add<LoadingScreen>(
-            scene.context, std::make_unique<LoadingScreenController>(LoadingScreenController::Dependencies{
-                               network, player, sound, *screens, *popups, *scene.localization,
-                               scene.dispatcher, scene.loop.GetTimers()}));
+        auto* screen =
+            layer.Add<LoadingScreen>(scene.context, std::make_unique<LoadingScreenController>(AppServices()));
         screen->Initialize(nullptr);
         handle = screen;
         return *screen;

@@ -23,9 +23,9 @@ protected:
         log.clear();
     }
 
-    LobbyScreenController lobby{LobbyScreenController::Dependencies{*panels, *popups, sound}};
-    LobbyItemController item{LobbyItemController::Dependencies{player, network, sound, *screens}};
-    TopPanelController top{TopPanelController::Dependencies{player, sound, *panels, *popups}};
+    LobbyScreenController lobby{AppServices()};
+    LobbyItemController item{AppServices()};
+    TopPanelController top{AppServices()};
 };
 
 struct TableCase

@@ -192,6 +192,18 @@ TEST_F(LobbyView, TheMusicPausesWhileTheGameHasLostFocus)
     EXPECT_EQ(sounds, (std::vector<std::string>{"music off", "music on"}));
 }
 
+TEST_F(LobbyView, ASecondInitialisationFollowsTheFocusOnce)
+{
+    LobbyScreen& lobby = Open();
+    lobby.DeInitialize();
+    lobby.Initialize(nullptr);
+    sounds.clear();
+
+    scene.lifecycle.NotifyFocus(false);
+
+    EXPECT_EQ(sounds, std::vector<std::string>{"music off"});
+}
+
 TEST_F(LobbyView, TheSheetShowsTheStoredAvatarBeforeAnyPictureWasPublished)
 {
     // Given a resumed game, where the lobby never showed to publish the avatar

@@ -25,8 +25,7 @@ protected:
 
     NicknameScreenController& Make()
     {
-        controller = std::make_unique<NicknameScreenController>(
-            NicknameScreenController::Dependencies{sound, *screens, *popups, player});
+        controller = std::make_unique<NicknameScreenController>(AppServices());
         controller->Initialize();
         return *controller;
     }

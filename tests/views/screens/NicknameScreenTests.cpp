@@ -100,6 +100,7 @@ TEST_F(NicknameScreenView, ConfirmingAnEmptyNicknameTurnsThePlaceholderRedAndSha
     EXPECT_LE(widest, 20.0f);
     EXPECT_GT(lastAway, 1.0) << "the shake lasts 1.2 s";
     EXPECT_NE(screen.NicknameInput().PlaceholderColor(), normal);
+    EXPECT_EQ(screen.NicknameFieldState(), NicknameScreen::FieldState::Refused);
     EXPECT_FLOAT_EQ(field.AnchoredPosition().X, rest.X);
     EXPECT_EQ(screens->CurrentScreenState(), State::Nickname);
     EXPECT_TRUE(player.Username().empty());
@@ -110,6 +111,7 @@ TEST_F(NicknameScreenView, ConfirmingAnEmptyNicknameTurnsThePlaceholderRedAndSha
     scene.Tap(Widget("_nicknameFrame/_resetButton"));
     EXPECT_EQ(screen.NicknameInput().Text(), "");
     EXPECT_EQ(screen.NicknameInput().PlaceholderColor(), normal);
+    EXPECT_EQ(screen.NicknameFieldState(), NicknameScreen::FieldState::Normal);
 }
 
 TEST_F(NicknameScreenView, ConfirmingANicknameStoresItAndTheChosenAvatarAndLeavesOnce)
@@ -183,6 +185,28 @@ TEST_F(NicknameScreenView, AKnownUserSeesTheirNicknameAndAvatarAndTheBackKeyCanc
     EXPECT_EQ(player.Username(), "Zoé");
 }
 
+TEST_F(NicknameScreenView, ASecondInitialisationBindsNoButtonTwice)
+{
+    // Given a known user's screen, de-initialised and initialised again
+    player.SetUsername("Zoé");
+    player.SetAvatarIndex(6);
+    NicknameScreen& screen = Open();
+    screen.DeInitialize();
+    screen.Initialize(nullptr);
+
+    // When the left button and then cancel are tapped
+    scene.Tap(Widget("_leftButton"));
+    EXPECT_EQ(screen.AvatarIndex(), 5) << "one step to the left";
+    scene.Tap(Widget("_cancelButton"));
+    scene.Step(0.5);
+
+    // Then each tap was answered once
+    EXPECT_EQ(CountOf("swipeSounds"), 1u);
+    EXPECT_EQ(CountOf("button2"), 1u);
+    EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
+    EXPECT_EQ(player.Username(), "Zoé");
+}
+
 TEST_F(NicknameScreenView, AFirstTimeUserCannotCancelNorLeaveWithTheBackKey)
 {
     Open();
@@ -235,9 +259,7 @@ TEST_F(NicknameScreenView, AMissingPlaceholderTextLeavesTheFieldEmptyAndTheScree
     NoPlaceholderText texts(*scene.localization);
     Views::ViewContext context{scene.loop, scene.templates, scene.sprites, texts, scene.lifecycle, nullptr};
     auto* screen = screensLayer->Add<NicknameScreen>(
-        context,
-        std::make_unique<Views::Screens::NicknameScreenController>(
-            Views::Screens::NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
+        context, std::make_unique<Views::Screens::NicknameScreenController>(AppServices()));
 
     // When the screen opens
     EXPECT_NO_THROW(screen->Initialize(nullptr));

@@ -57,41 +57,31 @@ public:
     void RegisterRealViews()
     {
         using namespace Views::Screens;
-        Views::ViewContext& context = scene.context;
-        scene.templates.Register(
-            "Screens/NicknameScreen",
-            [this, &context]
-            {
-                return std::make_unique<NicknameScreen>(
-                    context, std::make_unique<NicknameScreenController>(
-                                 NicknameScreenController::Dependencies{sound, *screens, *popups, player}));
-            });
+        scene.templates.Register("Screens/NicknameScreen",
+                                 [this]
+                                 {
+                                     return std::make_unique<NicknameScreen>(
+                                         scene.context,
+                                         std::make_unique<NicknameScreenController>(AppServices()));
+                                 });
         scene.templates.Register(
             "Screens/LobbyScreen",
-            [this, &context]
+            [this]
             {
                 auto topPanel = std::make_unique<TopPanel>(
-                    context, std::make_unique<TopPanelController>(
-                                 TopPanelController::Dependencies{player, sound, *panels, *popups}));
+                    scene.context, std::make_unique<TopPanelController>(AppServices()));
                 return std::make_unique<LobbyScreen>(
-                    context,
-                    std::make_unique<LobbyScreenController>(
-                        LobbyScreenController::Dependencies{*panels, *popups, sound}),
+                    scene.context, std::make_unique<LobbyScreenController>(AppServices()),
                     std::move(topPanel),
-                    [this]
-                    {
-                        return std::make_unique<LobbyItemController>(
-                            LobbyItemController::Dependencies{player, network, sound, *screens});
-                    });
+                    [this] { return std::make_unique<LobbyItemController>(AppServices()); });
             });
-        scene.templates.Register(
-            "Panels/UserInfoPanel",
-            [this, &context]
-            {
-                return std::make_unique<UserInfoPanel>(
-                    context, std::make_unique<UserInfoPanelController>(
-                                 UserInfoPanelController::Dependencies{sound, *screens, *panels, player}));
-            });
+        scene.templates.Register("Panels/UserInfoPanel",
+                                 [this]
+                                 {
+                                     return std::make_unique<UserInfoPanel>(
+                                         scene.context,
+                                         std::make_unique<UserInfoPanelController>(AppServices()));
+                                 });
     }
 
     template <typename TScreen> TScreen* Current(Views::ScreenManager::ScreenState state) const

@@ -33,8 +33,7 @@ protected:
         }
     }
 
-    UserInfoPanelController controller{
-        UserInfoPanelController::Dependencies{sound, *screens, *panels, player}};
+    UserInfoPanelController controller{AppServices()};
 };
 
 struct RateCase

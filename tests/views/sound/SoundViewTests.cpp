@@ -10,8 +10,8 @@
 
 using Services::SoundManager;
 using Services::SoundViewController;
-using Views::SoundView;
 using Views::Gameplay::SoundType;
+using Views::Sound::SoundView;
 
 namespace
 {
