@@ -73,9 +73,9 @@ TEST_P(PlayerHandLook, FiveCardsEightWithTheTrumpTheUsersTurnAndDeclaredCards)
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayerHandLook,
                          ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& testCase) {
+                             return std::to_string(testCase.param.first) + "x" +
+                                    std::to_string(testCase.param.second);
                          });
 
 } // namespace

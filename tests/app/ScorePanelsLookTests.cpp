@@ -9,13 +9,16 @@
 #include "network/data/ValidBidsBody.h"
 #include "network/data/ValidCardsBody.h"
 #include "platform/ui/Label.h"
+#include "views/gameplay/CardItem.h"
 #include "views/gameplay/GamePointsView.h"
 #include "views/gameplay/LastHandView.h"
 #include "views/gameplay/RoundPointsView.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -37,19 +40,32 @@ class RoundPlayer
 public:
     explicit RoundPlayer(AppTest::AppHarness& harness) : _harness(harness) {}
 
-    bool PlayUntilTrick(int trickNumber)
+    // Plays the first round to its end, then the second one to that trick.
+    bool PlayIntoTheSecondRound(int trickNumber)
     {
-        return StepUntil(
-            _harness,
-            [&]
+        const Network::INetworkService& network = _harness.Scene().NetworkService();
+        std::shared_ptr<const Network::Data::BaseSocketReceiveBody> trickBeforeTheRoundEnd;
+        bool roundEnded = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const double end = _harness.clock.Now() + 240.0;
+        while (_harness.clock.Now() < end && std::chrono::steady_clock::now() < deadline)
+        {
+            Answer();
+            const auto& trick = network.GetStream(WebsocketEvents::TrickEnd).Value();
+            if (!roundEnded && network.GetStream(WebsocketEvents::RoundEnd).Value())
             {
-                Answer();
-                const auto& body =
-                    _harness.Scene().NetworkService().GetStream(WebsocketEvents::TrickEnd).Value();
-                return body &&
-                       static_cast<const Network::Data::TrickEndBody&>(*body).trickNumber >= trickNumber;
-            },
-            120.0);
+                roundEnded = true;
+                trickBeforeTheRoundEnd = trick;
+            }
+            if (roundEnded && trick && trick != trickBeforeTheRoundEnd &&
+                static_cast<const Network::Data::TrickEndBody&>(*trick).trickNumber >= trickNumber)
+            {
+                return true;
+            }
+            _harness.Step(AppTest::AppHarness::FrameSeconds);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
     }
 
 private:
@@ -168,7 +184,7 @@ class ScorePanelsLook : public ::testing::TestWithParam<WindowCase>
 
 TEST_P(ScorePanelsLook, TheScoresAndTheLastTrickMidRoundInEveryLanguage)
 {
-    // Given a round under way at the 501 table, three tricks taken
+    // Given the second round under way at the 501 table, three of its tricks taken
     App::AppOptions options = AppTest::HeadlessOptions();
     options.Windowed = App::AppOptions::WindowSize{GetParam().width, GetParam().height};
     AppTest::AppHarness harness(options);
@@ -177,11 +193,11 @@ TEST_P(ScorePanelsLook, TheScoresAndTheLastTrickMidRoundInEveryLanguage)
     App::SceneContextInstaller& scene = harness.Scene();
     Tap(harness, At(*LobbyScreenOf(scene), "_lobbyItems[1]/_button"));
     RoundPlayer player(harness);
-    if (!player.PlayUntilTrick(3))
+    if (!player.PlayIntoTheSecondRound(3))
     {
         harness.Screenshot(std::string("score-panels-") + GetParam().name + "-stuck.png");
         const auto& valid = scene.NetworkService().GetStream(WebsocketEvents::ValidCards).Value();
-        FAIL() << "three tricks were not played; valid cards "
+        FAIL() << "the second round's third trick was not played; valid cards "
                << (valid ? static_cast<const Network::Data::ValidCardsBody&>(*valid).cards.size() : 99);
     }
     // The panels come in 5.2 s after the deal; the computer players may have been quicker.
@@ -199,6 +215,10 @@ TEST_P(ScorePanelsLook, TheScoresAndTheLastTrickMidRoundInEveryLanguage)
         panels.push_back(view);
     }
     EXPECT_EQ(dynamic_cast<const Platform::UI::Label&>(At(*panels[0], "_maxUsPointsText")).Text(), "/ 501");
+    for (const auto& card : dynamic_cast<const Views::Gameplay::LastHandView&>(*panels[2]).CardItems())
+    {
+        EXPECT_TRUE(card->IsFaceShown()) << "the last trick shows its four cards";
+    }
     for (Localization::LocalizationLanguage language : Localization::AllLocalizationLanguages)
     {
         const std::string languageName(Localization::LocalizationLanguageName(language));

@@ -45,6 +45,7 @@ public:
     // sent. A card the game reports as played comes through PlayedByGame: it flies the same way
     // when it is still in the hand, and is not sent again.
     void PlayCard(const Data::CardData& cardData);
+    using BaseHandView::PlayCard;
     void PlayedByGame(const Data::CardData& cardData);
     void SetValidCards(const std::vector<Data::Card>& validCards);
     void ShowAnnouncement(const std::vector<Data::Card>& cards);

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.88f + 3 * 0.76f + 0.4f + 0.2f - 0.58f},
                       DelayCase{"CompletedSouthFirstComputerTook", Deal::CompletedAfterComputerTook, 0,
                                 1.4499999f - 0.08f}),
-    [](const ::testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DelayCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlayerHandTests, AResumedHandShowsItsCardsAtOnce)
 {
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {Diamonds, King},
                          {Spades, Eight}},
                         {{Clubs, Nine}, {Diamonds, Nine}, {Hearts, Nine}, {Spades, Nine}}}),
-    [](const ::testing::TestParamInfo<DeclarationCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DeclarationCase>& testCase) { return std::string(testCase.param.name); });
 
 // ---- Deals again and resumed games ----
 
