@@ -23,11 +23,11 @@ from table_driver import Game, GameFailure, read_preferences
 # Where things are in the widget dump (view class and field names joined by "/").
 LOBBY_FIRST_TABLE = "LobbyScreen/_lobbyItems[0]/_button"
 GAMEPLAY_SCREEN = "GameplayScreen/"
-HAND_CARD = "PlayerHandView/_hand["
+HAND_CARD = "PlayerHandView/_handPanel/_hand["
 BIDDING_POPUPS = ("TakeTrumpSinglePopup/", "TakeTrumpPopup/")
 ROUND_RESULT = "RoundResultPopup/"
 GAME_RESULT = "GameResultPopup/"
-GAME_RESULT_REPLAY = "GameResultPopup/_replayButton"
+GAME_RESULT_REPLAY = "/_replayButton"
 SETTINGS_BUTTON = "GameplayScreen/_container/_settingsButton"
 LEAVE_BUTTON = "GameplayScreen/_settingsPanel/_leaveButton"
 LEAVE_POPUP_YES = "LeaveGamePopup/_yesButton"
@@ -93,6 +93,10 @@ class Player:
                           + "\n".join(map(repr, self.game.screen().nodes)))
 
 
+def replay_button(screen):
+    return [node for node in screen.tappable(GAME_RESULT) if node.path.endswith(GAME_RESULT_REPLAY)]
+
+
 def sit_at_the_first_table(game):
     lobby = game.wait_for(lambda s: s.tappable(LOBBY_FIRST_TABLE), 30, "the lobby")
     game.tap(lobby.tappable(LOBBY_FIRST_TABLE)[0])
@@ -103,8 +107,7 @@ def tap_when_there(game, ending, seconds, what):
     """Taps the widget whose path ends so, once it takes taps."""
     def targets(screen):
         return [node for node in screen.tappable(ending) if node.path.endswith(ending)]
-    screen = game.wait_for(targets, seconds, what)
-    game.tap(targets(screen)[0])
+    game.tap(game.settled(targets, seconds, what))
 
 
 def whole_game(binary, output, work):
@@ -115,12 +118,12 @@ def whole_game(binary, output, work):
     try:
         sit_at_the_first_table(game)
         started = time.monotonic()
-        result = player.play_until(lambda s: s.tappable(GAME_RESULT_REPLAY), GAME_SECONDS, "game result")
+        result = player.play_until(lambda s: replay_button(s), GAME_SECONDS, "game result")
         game.screenshot(os.path.join(output, "e2e-game-result.png"))
         print(f"game to 201 played in {time.monotonic() - started:.0f} s: {player.bids} bids, {player.cards} cards")
         assert player.cards >= 8, "a whole game was played with fewer than eight cards of the user"
 
-        game.tap(result.tappable(GAME_RESULT_REPLAY)[0])
+        game.tap(game.settled(replay_button, 10, "the replay button"))
         cards_before = player.cards
         player.play_until(lambda s: s.has_path(ROUND_RESULT) and player.cards >= cards_before + 8, 180,
                           "round of the replayed game")

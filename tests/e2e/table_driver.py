@@ -121,6 +121,22 @@ class Game:
         listed = "\n".join(map(repr, self.last_screen.nodes)) if self.last_screen else "(nothing)"
         raise GameFailure(f"waited {seconds} s for {what}; on screen:\n{listed}")
 
+    def settled(self, find, seconds, what):
+        """Waits for what find lists to stop moving (the same first rectangle in two dumps a little
+        apart), so that a tap is not aimed at a widget still sliding into place; returns it."""
+        deadline = time.monotonic() + seconds
+        previous = None
+        while time.monotonic() < deadline:
+            found = find(self.screen())
+            current = found[0] if found else None
+            if current is not None and previous is not None and current.path == previous.path \
+                    and current.rect == previous.rect:
+                return current
+            previous = current
+            time.sleep(0.3)
+        listed = "\n".join(map(repr, self.last_screen.nodes)) if self.last_screen else "(nothing)"
+        raise GameFailure(f"waited {seconds} s for {what} to settle; on screen:\n{listed}")
+
     def tap(self, node):
         x, y = node.centre
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1"], check=True)
