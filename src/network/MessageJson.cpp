@@ -84,6 +84,12 @@ Json MessageJson::ReceiveBody(WebsocketEvents kind, const Data::BaseSocketReceiv
         json["FirstInRound"] = reconnect.FirstInRound;
         json["maxScore"] = reconnect.maxScore;
         json["contract"] = SavedGameFormat::ToJson(reconnect.contract);
+        json["playedCards"] = Json::array();
+        for (const auto& played : reconnect.playedCards)
+        {
+            json["playedCards"].push_back(
+                {{"playerPosition", static_cast<int>(played.playerPosition)}, {"card", ToJson(played.card)}});
+        }
         break;
     }
     case WebsocketEvents::JoinRoom:

@@ -98,6 +98,10 @@ void WebsocketImitator::Initialize()
         reconnect->eastWestPoints = savedGame->EastWestPoints;
         reconnect->maxScore = savedGame->MaxScore;
         reconnect->contract = savedGame->Contract;
+        for (const auto& action : savedGame->PlayerPlayedCards)
+        {
+            reconnect->playedCards.push_back({action.Player, Extensions::ToInterfaceCard(*action.Card)});
+        }
         Emit(WebsocketEvents::Reconnect, std::move(reconnect));
 
         const bool isAnnounceEnabled = _preferences.GetInt(DeclarationsKey, 1) == 1;

@@ -6,6 +6,7 @@
 #include "common/CheckedCast.h"
 #include "engine/EngineSettings.h"
 #include "network/BackgroundTime.h"
+#include "network/Extensions.h"
 #include "network/SavedGameFormat.h"
 #include "network/data/FindRoomBody.h"
 #include "network/data/GameEndBody.h"
@@ -181,6 +182,14 @@ TEST_F(WebsocketImitatorTest, ASavedGameIsAnnouncedThenRestartedThenJoined)
     EXPECT_EQ(reconnect->FirstInRound, static_cast<int>(saved.FirstInRound));
     EXPECT_EQ(reconnect->maxScore, saved.MaxScore);
     EXPECT_EQ(reconnect->contract, saved.Contract);
+    // The thirteen cards the round had seen, by seat and in order, for the table that comes later.
+    ASSERT_EQ(reconnect->playedCards.size(), 13u);
+    for (std::size_t i = 0; i < saved.PlayerPlayedCards.size(); ++i)
+    {
+        EXPECT_EQ(reconnect->playedCards[i].playerPosition, saved.PlayerPlayedCards[i].Player) << i;
+        EXPECT_EQ(reconnect->playedCards[i].card, Network::Extensions::ToInterfaceCard(*saved.PlayerPlayedCards[i].Card))
+            << i;
+    }
     ASSERT_EQ(engines.size(), 1u);
     EXPECT_EQ(engines[0]->startedWith, saved);
 }
