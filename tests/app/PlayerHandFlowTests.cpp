@@ -186,7 +186,7 @@ TEST(PlayerHandFlow, AResumedGameShowsTheCardsStillHeldAndTheUsersTurnGoesOn)
     }
     std::sort(shown.begin(), shown.end());
     std::sort(held.begin(), held.end());
-    EXPECT_TRUE(std::includes(shown.begin(), shown.end(), held.begin(), held.end()));
+    EXPECT_EQ(shown, held) << "the resumed hand holds exactly the cards it held before the quit";
     ASSERT_TRUE(StepUntil(
         harness, [&] { return !Tappable(HandCards(harness)).empty(); }, 10.0));
     for (const WidgetRecord& record : Tappable(HandCards(harness)))

@@ -7,6 +7,7 @@
 #include "network/data/GetAnnouncesBody.h"
 #include "network/data/GetCardsBody.h"
 #include "network/data/PlayedCardBody.h"
+#include "network/data/ReconnectBody.h"
 #include "network/data/WebsocketEvents.h"
 #include "services/PlayerService.h"
 #include "services/RoomService.h"
@@ -14,6 +15,8 @@
 #include "services/SoundType.h"
 #include "views/gameplay/AnnounceCards.h"
 #include "views/gameplay/CardItem.h"
+
+#include <algorithm>
 
 namespace Views::Gameplay
 {
@@ -43,6 +46,10 @@ void HandController::Initialize()
 {
     using namespace Network::Data;
     const auto& network = _networkService;
+    // First, so that a resumed round's replayed card is known as one already counted.
+    _disposables += Common::SubscribeOnMainThread<ReconnectBody>(
+        network.GetStream(WebsocketEvents::Reconnect), _dispatcher,
+        [this](const ReconnectBody& body) { Reconnect(body); });
     _disposables += Common::SubscribeOnMainThread<PlayedCardBody>(
         network.GetStream(WebsocketEvents::Played), _dispatcher,
         [this](const PlayedCardBody& body) { PlayedCard(body); });
@@ -69,11 +76,32 @@ void HandController::AddCardItemToRoomService(std::shared_ptr<CardItem> widget)
     _roomService.AddToTableCardsList(std::move(widget));
 }
 
+void HandController::Reconnect(const Network::Data::ReconnectBody& body)
+{
+    if (!body.active)
+    {
+        return;
+    }
+    _resumedCards.clear();
+    for (const auto& played : body.playedCards)
+    {
+        if (PlayerPositionExtensions::Index(played.playerPosition) == _playerID)
+        {
+            _resumedCards.push_back(played.card);
+        }
+    }
+    _playedThisRound = static_cast<int>(_resumedCards.size());
+}
+
 void HandController::PlayedCard(const Network::Data::PlayedCardBody& body)
 {
     if (PlayerPositionExtensions::Index(body.playerPosition) != _playerID)
     {
         return;
+    }
+    if (std::find(_resumedCards.begin(), _resumedCards.end(), body.card) == _resumedCards.end())
+    {
+        ++_playedThisRound;
     }
     OnGetCard.Raise(Data::CardData(nullptr, body.card), GetTrump());
     _soundManager.PlaySFX(SoundType::CardPlace);
@@ -106,6 +134,8 @@ void HandController::GetCards(const Network::Data::GetCardsBody& body)
 {
     if (body.cards.size() == FirstDealCards)
     {
+        _playedThisRound = 0;
+        _resumedCards.clear();
         OnNewDeal.Raise();
     }
 }

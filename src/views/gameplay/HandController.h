@@ -17,6 +17,7 @@ namespace Data
 class GetAnnouncesBody;
 class GetCardsBody;
 class PlayedCardBody;
+class ReconnectBody;
 } // namespace Data
 } // namespace Network
 
@@ -66,7 +67,12 @@ public:
     Common::Event<const std::vector<Data::Card>&> OnGetAnnounces;
     Common::Event<> OnNewDeal;
 
+    // How many cards the seat has played of this round: in a resumed round also those it played
+    // before the game was stored, which the table never saw fly.
+    int PlayedThisRound() const { return _playedThisRound; }
+
     // The reactions to each message.
+    void Reconnect(const Network::Data::ReconnectBody& body);
     void PlayedCard(const Network::Data::PlayedCardBody& body);
     void GetAnnounces(const Network::Data::GetAnnouncesBody& body);
     void GetCards(const Network::Data::GetCardsBody& body);
@@ -79,6 +85,10 @@ private:
     Services::SoundManager& _soundManager;
     Common::CompositeDisposable _disposables;
     int _playerID;
+    int _playedThisRound = 0;
+    // The seat's cards of a resumed round played before the game was stored: a replay of one of
+    // them is not counted again.
+    std::vector<Data::Card> _resumedCards;
 };
 
 } // namespace Views::Gameplay

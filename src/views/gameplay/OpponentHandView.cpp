@@ -83,7 +83,8 @@ void OpponentHandView::FollowDeck(DeckView& deck)
             }
             // The first deal's batch is the whole hand; the completing deal's makes it eight, less
             // what the seat has played of this round already (a resumed round).
-            SetClosedCount(dealCards == FirstDealCards ? count : WholeHandCards - _playedThisRound);
+            const int played = _controller ? _controller->PlayedThisRound() : 0;
+            SetClosedCount(dealCards == FirstDealCards ? count : WholeHandCards - played);
         }));
     _handlers.push_back(deck.OnOpenCardDealt.Subscribe(
         [this](int seat)
@@ -166,7 +167,6 @@ void OpponentHandView::PlayCard(const Data::CardData& cardData, int trump)
         _hand.pop_back();
         AlignClosedHand(ClosedHandSeconds);
     }
-    ++_playedThisRound;
 
     auto widget = CardItem::Create(Context(), HandPanel(), PlayedCardNames[Slot(_playerID)]);
     widget->Initialize(nullptr);
@@ -262,7 +262,6 @@ void OpponentHandView::ClearClosedHand()
         card->Destroy();
     }
     _hand.clear();
-    _playedThisRound = 0;
 }
 
 void OpponentHandView::SetClosedCount(int count)

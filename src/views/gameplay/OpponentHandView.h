@@ -72,7 +72,6 @@ private:
     double _playDuration = PlayDuration;
     double _playCardDuration = PlayCardDuration;
     float _playedCardScale = PlayedCardScale;
-    int _playedThisRound = 0;
     int _playedCount = 0;
 };
 

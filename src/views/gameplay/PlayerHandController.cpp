@@ -125,6 +125,15 @@ void PlayerHandController::Reconnect(const Network::Data::ReconnectBody& body)
 {
     if (body.active)
     {
+        // The cards the user played before the game was stored leave the hand at the external
+        // validation, as those the replayed Played messages name.
+        for (const auto& played : body.playedCards)
+        {
+            if (played.playerPosition == PlayerPosition::South)
+            {
+                playedCards.push_back(played.card);
+            }
+        }
         _isReconnected = true;
         OnExternalValidation.Raise();
     }

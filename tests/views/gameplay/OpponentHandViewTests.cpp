@@ -246,3 +246,33 @@ TEST_F(OpponentHandTest, TheWidgetDumpListsClosedBacksWithoutTextAndPlayedFacesB
         }
     }
 }
+
+TEST_F(OpponentHandTest, AResumedRoundsClosedHandsLackTheCardsPlayedBeforeTheGameWasStored)
+{
+    // Given a stored round in which East played two cards and North one, announced at start-up
+    // before any table existed, with East's second card the latest the table can still hear
+    auto reconnect = std::make_shared<Network::Data::ReconnectBody>();
+    reconnect->active = true;
+    reconnect->playedCards = {{PlayerPosition::East, Card{0, 7}},
+                              {PlayerPosition::North, Card{0, 1}},
+                              {PlayerPosition::West, Card{1, 1}},
+                              {PlayerPosition::South, Card{0, 3}},
+                              {PlayerPosition::East, Card{3, 7}}};
+    network.OnMessage(WebsocketEvents::Reconnect, reconnect);
+    Played(PlayerPosition::East, Card{3, 7});
+
+    // When the table is made and the round's completed hands are dealt to it
+    Start();
+    Deal(8, PlayerPosition::East);
+    scene.Step(8.0);
+
+    // Then each closed hand holds eight less what its seat played, the replayed card counted once
+    EXPECT_EQ(Hand(1).ClosedCardCount(), 6);
+    EXPECT_EQ(Hand(2).ClosedCardCount(), 7);
+    EXPECT_EQ(Hand(3).ClosedCardCount(), 7);
+
+    // And a card played from then on leaves the hand as usual
+    Played(PlayerPosition::North, Card{2, 2});
+    scene.Step(1.5);
+    EXPECT_EQ(Hand(2).ClosedCardCount(), 6);
+}
