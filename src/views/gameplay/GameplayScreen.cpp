@@ -151,6 +151,8 @@ void GameplayScreen::BuildSettingsPanel(Platform::UI::Node& content)
     _settingsPanel->SetFillsWindow(true);
     // Taps on the panel's empty parts stop there.
     _settingsPanel->SetCatchesTouches(true);
+    // Closed, the container covers it all.
+    _settingsPanel->SetVisible(false);
 
     auto* edge = _settingsPanel->Add<Picture>();
     edge->SetAnchorMin({0.0f, 0.0f});
@@ -253,12 +255,20 @@ void GameplayScreen::SlideTo(State state, std::function<void()> then)
     // One slide at a time: a new one takes over from where the container is.
     _settingsAnimation.Kill();
     _state = state;
+    // The menu is drawn only while the container leaves some of it uncovered: hidden beneath the
+    // table it would still cost a good part of every frame on the software renderer.
+    _settingsPanel->SetVisible(true);
     const float x = state == State::Settings ? -_settingsPanel->Size().X : 0.0f;
     _settingsAnimation = Context().Tweens().AnchorMoveX(*_container, x, SlideDuration);
-    if (then)
-    {
-        _settingsAnimation.OnComplete(std::move(then));
-    }
+    _settingsAnimation.OnComplete(
+        [this, state, then = std::move(then)]
+        {
+            _settingsPanel->SetVisible(state == State::Settings);
+            if (then)
+            {
+                then();
+            }
+        });
 }
 
 void GameplayScreen::ReplaceTableView()

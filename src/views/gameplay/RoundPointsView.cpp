@@ -139,7 +139,18 @@ void RoundPointsView::Release()
 void RoundPointsView::SlideTo(float x)
 {
     _slideAnimation.Kill();
+    // Off the canvas to the right it would show over the screen's menu when the table slides
+    // aside for it: out of the way, the panel is hidden.
+    const bool comingIn = x == 0.0f;
+    if (comingIn)
+    {
+        SetVisible(true);
+    }
     _slideAnimation = Context().Tweens().AnchorMoveX(*this, x, SlideDuration);
+    if (!comingIn)
+    {
+        _slideAnimation.OnComplete([this] { SetVisible(false); });
+    }
 }
 
 void RoundPointsView::RoundStart()

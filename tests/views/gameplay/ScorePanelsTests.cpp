@@ -158,11 +158,13 @@ TEST_F(ScorePanelsTest, RoundPointsStartFromZeroAtEachContractAndComeAndGoWithTh
     bed.scene.Step(0.6);
     const float outside = view.Size().X;
     EXPECT_FLOAT_EQ(view.AnchoredPosition().X, outside) << "the panel waits off the table";
+    EXPECT_FALSE(view.IsVisible()) << "hidden, so that the screen's menu never shows it";
     Deal(8);
     bed.scene.Step(5.0);
     EXPECT_FLOAT_EQ(view.AnchoredPosition().X, outside) << "the last cards are still being dealt";
     bed.scene.Step(0.8);
     EXPECT_FLOAT_EQ(view.AnchoredPosition().X, 0.0f);
+    EXPECT_TRUE(view.IsVisible());
     EndTrick(1, 30, 0);
     EndTrick(2, 0, 12);
     EndRound(90, 72);
