@@ -44,8 +44,8 @@ void AppIcon::Draw(cairo_t* cr, double size)
     const double tile = size - 2 * inset;
     const double radius = size * 0.18;
     Platform::Art::ArtShapes::RoundedRect(cr, inset, inset, tile, tile, radius);
-    cairo_pattern_t* felt = cairo_pattern_create_radial(size / 2, size * 0.45, 0, size / 2, size * 0.45,
-                                                        size * 0.7);
+    cairo_pattern_t* felt =
+        cairo_pattern_create_radial(size / 2, size * 0.45, 0, size / 2, size * 0.45, size * 0.7);
     AddStop(felt, 0, Palette::FeltCentre);
     AddStop(felt, 1, Palette::FeltEdge);
     cairo_set_source(cr, felt);
@@ -76,9 +76,8 @@ void AppIcon::WritePng(const std::filesystem::path& file, int pixels)
     Draw(cr, pixels);
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
-    const cairo_status_t written = drawn == CAIRO_STATUS_SUCCESS
-                                       ? cairo_surface_write_to_png(surface, file.c_str())
-                                       : drawn;
+    const cairo_status_t written =
+        drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_write_to_png(surface, file.c_str()) : drawn;
     cairo_surface_destroy(surface);
     Check(written, file);
 }
