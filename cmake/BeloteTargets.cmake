@@ -44,15 +44,19 @@ function(belote_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 endfunction()
 
-# belote_test(NAME name DIRS dir... LINKS target... [LABELS label])
-# A GoogleTest executable over the .cpp files of DIRS (relative to tests/, recursive), registered
-# test by test with CTest. Nothing is created while the folders hold no test yet.
+# belote_test(NAME name DIRS dir... [EXCLUDE_DIRS dir...] LINKS target... [LABELS label])
+# A GoogleTest executable over the .cpp files of DIRS (relative to tests/, recursive, without the
+# folders of EXCLUDE_DIRS, which have executables of their own), registered test by test with
+# CTest. Nothing is created while the folders hold no test yet.
 function(belote_test)
-  cmake_parse_arguments(ARG "" "NAME" "DIRS;LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DIRS;EXCLUDE_DIRS;LINKS;LABELS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS ARG_EXCLUDE_DIRS)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${dir}/")
   endforeach()
   if(NOT sources)
     return()

@@ -122,17 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{{"--first", "South"}, "wrong value 'South' for --first (south, east, north or west)"},
         WrongCase{
             {"--seats", "random,random,random"},
-            "wrong value 'random,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
+            "wrong value 'random,random,random' for --seats (four of bot|expert|dummy|random, comma-separated)"},
         WrongCase{
             {"--seats", "random,,random,random"},
-            "wrong value 'random,,random,random' for --seats (four of bot|dummy|random, comma-separated)"},
+            "wrong value 'random,,random,random' for --seats (four of bot|expert|dummy|random, comma-separated)"},
         WrongCase{{"--json=1"}, "--json takes no value"},
         WrongCase{{"--speed", "9"}, "unknown option --speed"}, WrongCase{{"games"}, "unknown option games"},
         WrongCase{
             {"--vs", "bot"},
-            "wrong value 'bot' for --vs (two of bot|dummy|random, comma-separated: South-North, East-West)"},
+            "wrong value 'bot' for --vs (two of bot|expert|dummy|random, comma-separated: South-North, East-West)"},
         WrongCase{{"--vs", "bot,genius"},
-                  "wrong value 'bot,genius' for --vs (two of bot|dummy|random, comma-separated: South-North, "
+                  "wrong value 'bot,genius' for --vs (two of bot|expert|dummy|random, comma-separated: South-North, "
                   "East-West)"},
         WrongCase{{"--via-server", "--think", "20,5"},
                   "wrong value '20,5' for --think (MIN,MAX milliseconds with 0 <= MIN <= MAX)"},

@@ -1,6 +1,7 @@
 #include "SeatFactory.h"
 
 #include "ai/bot/BeloteBot.h"
+#include "ai/expert/ExpertPlayer.h"
 #include "engine/players/DummyPlayer.h"
 #include "engine/players/RandomPlayer.h"
 
@@ -18,12 +19,18 @@ namespace
 using Maker = std::unique_ptr<Belot::Engine::Players::IPlayer> (*)();
 
 // Adding a kind of player is one line here.
-const std::array<std::pair<std::string_view, Maker>, 3> kinds{{
+const std::array<std::pair<std::string_view, Maker>, 4> kinds{{
     {"bot",
      []
      {
          return std::unique_ptr<Belot::Engine::Players::IPlayer>(
              std::make_unique<Belot::AI::Bot::BeloteBot>());
+     }},
+    {"expert",
+     []
+     {
+         return std::unique_ptr<Belot::Engine::Players::IPlayer>(
+             std::make_unique<Belot::AI::Expert::ExpertPlayer>());
      }},
     {"dummy",
      []

@@ -14,7 +14,7 @@ class SeatFactory
 {
 public:
     static bool IsKnown(std::string_view kind);
-    // "bot|dummy|random", for messages.
+    // "bot|expert|dummy|random", for messages.
     static std::string KnownKinds();
     // A new player of a known kind.
     static std::unique_ptr<Belot::Engine::Players::IPlayer> Create(std::string_view kind);

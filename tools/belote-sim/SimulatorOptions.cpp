@@ -154,7 +154,8 @@ SimulatorOptionsParser::Parse(std::span<const std::string_view> arguments)
     std::set<std::string_view> flags;
     for (auto [name, flag] :
          {std::pair{"--json", &options.Json}, std::pair{"--help", &options.Help},
-          std::pair{"--version", &options.Version}, std::pair{"--via-server", &options.ViaServer}})
+          std::pair{"--version", &options.Version}, std::pair{"--via-server", &options.ViaServer},
+          std::pair{"--duplicate", &options.Duplicate}})
     {
         app.add_flag(name, *flag)->disable_flag_override();
         flags.insert(name);
@@ -179,6 +180,13 @@ SimulatorOptionsParser::Parse(std::span<const std::string_view> arguments)
                const auto number = ReadNumber<int>(value);
                into.Games = number.value_or(0);
                return number && *number >= 1;
+           });
+    valued("--jobs", "a whole number from 1 to 1024",
+           [](SimulatorOptions& into, std::string_view value)
+           {
+               const auto number = ReadNumber<int>(value);
+               into.Jobs = number.value_or(0);
+               return number && *number >= 1 && *number <= 1024;
            });
     // Totals stay a few hundred points above the target, so a target below a million keeps them far
     // from overflowing; a saved game holds no more either.
@@ -320,12 +328,16 @@ SimulatorOptionsParser::CheckCombination(const SimulatorOptions& options, const 
     if (options.ViaServer)
     {
         // The server seats its own players and always opens with South; its games are logged by --trace.
-        for (const char* name : {"--seats", "--vs", "--first", "--resume"})
+        for (const char* name : {"--seats", "--vs", "--first", "--resume", "--jobs"})
         {
             if (given.contains(name))
             {
                 return std::string(name) + " cannot be used with --via-server";
             }
+        }
+        if (options.Duplicate)
+        {
+            return "--duplicate cannot be used with --via-server";
         }
         if (options.Json)
         {
@@ -352,6 +364,10 @@ SimulatorOptionsParser::CheckCombination(const SimulatorOptions& options, const 
                 return std::string(name) + " cannot be used with --resume";
             }
         }
+        if (options.Duplicate)
+        {
+            return "--duplicate cannot be used with --resume";
+        }
     }
     return options;
 }
@@ -362,7 +378,7 @@ std::string SimulatorOptionsParser::Usage()
            "on|off] "
            "[--first south|east|north|west] [--seats S,E,N,W of " +
            SeatFactory::KnownKinds() +
-           "] [--vs SOUTHNORTH,EASTWEST] [--json] [--resume FILE] "
+           "] [--vs SOUTHNORTH,EASTWEST] [--duplicate] [--jobs N] [--json] [--resume FILE] "
            "| --via-server [--games N] [--seed S] [--target T] [--declarations on|off] [--think MIN,MAX] "
            "[--trace FILE] [--save-after CARDS FILE]";
 }

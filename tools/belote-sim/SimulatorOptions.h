@@ -28,6 +28,11 @@ struct SimulatorOptions
     bool Json = false;
     bool Help = false;
     bool Version = false;
+    // Every game is played twice from the same seed, the second time with the teams' seats
+    // exchanged, so that the same cards go to the other team.
+    bool Duplicate = false;
+    // Threads playing games at once; 0 is one per processor core. The output is the same for any number.
+    int Jobs = 0;
 
     // Games played through the local server, as the interface plays them, with a scripted South.
     bool ViaServer = false;

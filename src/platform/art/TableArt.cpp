@@ -71,10 +71,14 @@ ArtPicture TableArt::Felt(double scale)
 
 ArtPicture TableArt::Logo(double scale)
 {
-    constexpr double Width = 720;
-    constexpr double Height = 320;
-    ArtCanvas canvas(Width, Height, scale);
-    cairo_t* cr = canvas.Context();
+    ArtCanvas canvas(LogoWidth, LogoHeight, scale);
+    DrawLogo(canvas.Context());
+    return {canvas.ToImage(), {}, scale};
+}
+
+void TableArt::DrawLogo(cairo_t* cr)
+{
+    constexpr double Width = LogoWidth;
 
     // Four aces fanned behind the title.
     constexpr double CardScale = 0.62;
@@ -118,7 +122,6 @@ ArtPicture TableArt::Logo(double scale)
     cairo_set_source(cr, gold);
     cairo_fill(cr);
     cairo_pattern_destroy(gold);
-    return {canvas.ToImage(), {}, scale};
 }
 
 ArtPicture TableArt::SpeechBubble(double scale)

@@ -2,6 +2,8 @@
 
 #include "platform/art/ArtPicture.h"
 
+#include <cairo.h>
+
 namespace Platform::Art
 {
 
@@ -13,6 +15,11 @@ public:
     // The felt is drawn at a quarter of the scale: it is smooth and the toolkit stretches it to the canvas.
     static ArtPicture Felt(double scale);
     static ArtPicture Logo(double scale);
+    // The logo drawn into any cairo context in its own units (LogoWidth x LogoHeight), for the
+    // application icons drawn at build time as well as for the picture above.
+    static constexpr double LogoWidth = 720;
+    static constexpr double LogoHeight = 320;
+    static void DrawLogo(cairo_t* cr);
 
     // Seats.
     static ArtPicture SpeechBubble(double scale);

@@ -21,8 +21,9 @@ class AssetFolder
 {
 public:
     // The folders searched, in order: "<executable folder>/assets" (the build tree and a portable
-    // copy), "<executable folder>/../share/games/belote/assets" (an installed game), then the
-    // fallback when given. An unknown executable folder leaves only the fallback.
+    // copy), "<executable folder>/../share/games/belote/assets" (a game installed in <prefix>/games
+    // or <prefix>/bin), then the fallback when given. An unknown executable folder leaves only the
+    // fallback.
     static std::vector<std::filesystem::path>
     Candidates(const std::optional<std::filesystem::path>& executableFolder,
                const std::optional<std::filesystem::path>& fallback);

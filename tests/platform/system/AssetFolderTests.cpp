@@ -42,6 +42,34 @@ TEST(AssetFolder, TheFirstFolderThatHoldsTheAssetsIsTaken)
     EXPECT_EQ(found, root / "share" / "games" / "belote" / "assets");
 }
 
+TEST(AssetFolder, AGameInstalledInTheGamesFolderFindsItsDataFolder)
+{
+    // Debian's layout: /usr/games/belote reads /usr/share/games/belote/assets.
+    const auto root = TestSupport::FreshTestFolder();
+    fs::create_directories(root / "games");
+    FillWithAssets(root / "share" / "games" / "belote" / "assets");
+
+    const auto found = AssetFolder::Find(AssetFolder::Candidates(root / "games", root / "missing"));
+
+    EXPECT_EQ(found, root / "share" / "games" / "belote" / "assets");
+}
+
+TEST(AssetFolder, AFontLinkedFromTheSystemCounts)
+{
+    // The package links the fonts of fonts-dejavu-core into its assets instead of shipping a copy.
+    const auto root = TestSupport::FreshTestFolder();
+    const auto assets = root / "share" / "games" / "belote" / "assets";
+    fs::create_directories(assets / "fonts");
+    fs::create_directories(assets / "localization");
+    fs::create_directories(root / "share" / "fonts");
+    TestSupport::WriteText(root / "share" / "fonts" / "DejaVuSans.ttf", "font");
+    fs::create_symlink("../../../../fonts/DejaVuSans.ttf", assets / "fonts" / "DejaVuSans.ttf");
+
+    EXPECT_TRUE(AssetFolder::HoldsAssets(assets));
+    fs::remove(root / "share" / "fonts" / "DejaVuSans.ttf");
+    EXPECT_FALSE(AssetFolder::HoldsAssets(assets)) << "a dangling font link is no font";
+}
+
 TEST(AssetFolder, WhenNoFolderHoldsTheAssetsTheErrorNamesEveryFolderSearched)
 {
     const auto root = TestSupport::FreshTestFolder();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Belot::AI::Expert
+{
+
+// How hard the Expert thinks: the deals it draws per decision and how deep it searches them.
+struct ExpertSettings
+{
+    // Deals drawn for a card decision.
+    int PlayDeals = 16;
+    // With at most this many tricks left (the one in progress included) each deal is searched to
+    // the end; earlier, the search covers the trick in progress and PlayTrickLimit more, and the
+    // rest is played out by rule.
+    int PlayExactTricks = 4;
+    int PlayTrickLimit = 1;
+    // Deals drawn for each bid the turn allows, and the whole tricks searched beyond the first.
+    int BidDeals = 16;
+    int BidTrickLimit = 1;
+    // A bid is made when its expected points per round for the seat's team exceed this.
+    int BidMargin = 0;
+    // The seed of every draw; each decision mixes it with what the seat sees.
+    std::uint64_t Seed = 0;
+};
+
+} // namespace Belot::AI::Expert
