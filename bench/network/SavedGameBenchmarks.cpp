@@ -4,11 +4,16 @@
 #include "engine/mechanics/BelotGame.h"
 #include "engine/players/DummyPlayer.h"
 #include "network/SavedGameFormat.h"
+#include "network/SavedGameWriter.h"
+#include "platform/system/FilePreferences.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include <unistd.h>
 
 using namespace Belot::Engine;
 
@@ -90,8 +95,61 @@ void LoadGame(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// A preferences folder of its own under the system's temporary folder, removed afterwards.
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+        : _path(std::filesystem::temp_directory_path() /
+                ("belote-autosave-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// What storing the game after a trick costs the thread that asks for it: the copy of the round
+// state, its text, and the hand-over to the writer's worker, which writes the file meanwhile.
+// Two states alternate, so that every save is a new text.
+void AutosaveHandOff(benchmark::State& state)
+{
+    ScratchFolder folder;
+    Platform::FilePreferences preferences(folder.Path());
+    Network::SavedGameWriter writer(preferences, "last-session-progress");
+    const Game::RoundState* states[] = {&StateAt(13), &StateAt(14)};
+    std::size_t turn = 0;
+    for (auto _ : state)
+    {
+        const Game::RoundState copy = *states[turn++ % 2];
+        writer.Store(Network::SavedGameFormat::Write(copy));
+    }
+    writer.Flush();
+}
+
+// What the worker's write itself costs (the atomic replace of the preferences file, flushed to
+// the disk): the time the main thread would lose if it saved by itself.
+void AutosaveWrite(benchmark::State& state)
+{
+    ScratchFolder folder;
+    Platform::FilePreferences preferences(folder.Path());
+    const std::string texts[] = {Network::SavedGameFormat::Write(StateAt(13)),
+                                 Network::SavedGameFormat::Write(StateAt(14))};
+    std::size_t turn = 0;
+    for (auto _ : state)
+    {
+        preferences.SetString("last-session-progress", texts[turn++ % 2]);
+    }
+}
+
 } // namespace
 
 // The argument is the number of cards played (-1: during the bidding, 0: after the contract).
 BENCHMARK(SaveGame)->Arg(-1)->Arg(0)->Arg(13)->Arg(31);
 BENCHMARK(LoadGame)->Arg(-1)->Arg(0)->Arg(13)->Arg(31);
+
+BENCHMARK(AutosaveHandOff)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AutosaveWrite)->Unit(benchmark::kMicrosecond);

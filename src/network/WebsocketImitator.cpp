@@ -45,6 +45,12 @@ Views::Gameplay::Data::Card InterfaceCardOf(const Belot::Engine::Cards::Card* ca
     return card != nullptr ? Extensions::ToInterfaceCard(*card) : Views::Gameplay::Data::Card();
 }
 
+// A team has reached the target: the start does not resume such a game, it opens the lobby.
+bool AlreadyWon(const RoundState& state)
+{
+    return state.SouthNorthPoints >= state.MaxScore || state.EastWestPoints >= state.MaxScore;
+}
+
 } // namespace
 
 WebsocketImitator::WebsocketImitator(Platform::IPreferences& preferences, Platform::Lifecycle& lifecycle,
@@ -104,9 +110,17 @@ void WebsocketImitator::Initialize()
         }
         Emit(WebsocketEvents::Reconnect, std::move(reconnect));
 
-        const bool isAnnounceEnabled = _preferences.GetInt(DeclarationsKey, 1) == 1;
-        StartEngine(0, std::move(savedGame), isAnnounceEnabled);
-        Emit(WebsocketEvents::JoinRoom, std::make_shared<Data::JoinRoomBody>());
+        if (AlreadyWon(*savedGame))
+        {
+            // The start goes to the lobby: nothing would ever see this game played on.
+            _savedGame.Forget();
+        }
+        else
+        {
+            const bool isAnnounceEnabled = _preferences.GetInt(DeclarationsKey, 1) == 1;
+            StartEngine(0, std::move(savedGame), isAnnounceEnabled);
+            Emit(WebsocketEvents::JoinRoom, std::make_shared<Data::JoinRoomBody>());
+        }
     }
 
     _lifecycleSubscriptions.clear();
@@ -158,7 +172,7 @@ void WebsocketImitator::Send(const SendBody& body)
             // later pause, and a copy stored by an earlier one must not come back at the next start.
             StopEngine();
             ReleaseRetiredEngine();
-            _preferences.DeleteKey(SessionProgressKey);
+            _savedGame.Forget();
             Emit(WebsocketEvents::LeaveAck, std::make_shared<Data::LeaveAckBody>());
         }
         return;
@@ -306,11 +320,33 @@ void WebsocketImitator::SaveSessionProgress()
         // resumed, it would play a round too many.
         if (state.has_value() && CurrentEngine() == engine)
         {
-            _preferences.SetString(SessionProgressKey, SavedGameFormat::Write(*state));
+            _savedGame.StoreNow(SavedGameFormat::Write(*state));
             return;
         }
     }
-    _preferences.DeleteKey(SessionProgressKey);
+    _savedGame.Forget();
+}
+
+void WebsocketImitator::Autosave() const
+{
+    const auto engine = CurrentEngine();
+    if (!engine)
+    {
+        return;
+    }
+    const auto state = engine->GetResumableRoundState();
+    if (!state.has_value())
+    {
+        return;
+    }
+    auto text = SavedGameFormat::Write(*state);
+    // Handed over under the engine's lock: a game left or ended meanwhile (StopEngine clears the
+    // engine under it, then forgets the stored copy) is never stored again.
+    std::lock_guard lock(_engineMutex);
+    if (_engine == engine)
+    {
+        _savedGame.Store(std::move(text));
+    }
 }
 
 void WebsocketImitator::Emit(WebsocketEvents kind, Body body) const
@@ -356,6 +392,11 @@ void WebsocketImitator::CardDistribution(const Belot::Engine::Players::CardDistr
     body->cards = Extensions::ToInterfaceCards(*context.MyCards);
     body->firstPlayerToPlay = context.FirstToPlayInTheRound;
     Emit(WebsocketEvents::GetCards, std::move(body));
+    // Eight cards: the contract is made and the hands are complete.
+    if (context.MyCards->Count() == 8)
+    {
+        Autosave();
+    }
 }
 
 void WebsocketImitator::InGetBid(const Belot::Engine::Players::PlayerGetBidContext& context) const
@@ -420,6 +461,8 @@ void WebsocketImitator::OnTrickEnd(const Belot::Engine::Game::TrickResult& resul
     body->eastWestPoints = result.EastWestPoints;
     body->southNorthPoints = result.SouthNorthPoints;
     Emit(WebsocketEvents::TrickEnd, std::move(body));
+    // Each seat hears the trick's end; the same game is written once.
+    Autosave();
 }
 
 void WebsocketImitator::OnRoundEnd(const Belot::Engine::Game::RoundResult& result) const
@@ -446,7 +489,7 @@ void WebsocketImitator::OnGameEnd(const Belot::Engine::Game::GameResult& result)
     body->roundsPlayed = result.RoundsPlayed;
     // A copy stored by an earlier pause is of a game now over: a crash before the next pause or
     // quit must not bring it back at the next start.
-    _preferences.DeleteKey(SessionProgressKey);
+    _savedGame.Forget();
     Emit(WebsocketEvents::GameEnd, std::move(body));
     // The game is over once its end is told: the seats still to hear it are not listened to, and
     // the engine is retired here, on the game thread, as it would be on Leave.

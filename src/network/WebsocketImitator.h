@@ -4,6 +4,7 @@
 #include "common/Subscription.h"
 #include "engine/game/RoundState.h"
 #include "network/IGameEngine.h"
+#include "network/SavedGameWriter.h"
 #include "network/data/BaseSocketReceiveBody.h"
 #include "network/data/BaseSocketSendBody.h"
 #include "network/data/WebsocketEvents.h"
@@ -78,7 +79,9 @@ public:
     Common::Event<Data::WebsocketEvents, const Body&> OnEvent;
 
     // Once, after the subscriber is in place: with no saved game emits an inactive Reconnect; with
-    // one, emits an active Reconnect with its scores, restarts it and emits JoinRoom. A saved game
+    // one, emits an active Reconnect with its scores, restarts it and emits JoinRoom; a saved game
+    // in which a team already reached the target is announced the same way (the start then opens
+    // the lobby) but forgotten, and not restarted. A saved game
     // that cannot be read is reported on the error log and the start is as with none. Then listens
     // to the application's pause and quit.
     void Initialize();
@@ -96,6 +99,10 @@ public:
     void StopEngine();
 
     bool HasEngine() const;
+
+    // Waits until the game stored after the contract and after each trick has reached the
+    // preferences (those saves are written by a worker thread).
+    void FlushSaves() { _savedGame.Flush(); }
 
 private:
     // Keeps engine events out while the imitator goes away: a handler runs only while the gate is
@@ -117,6 +124,9 @@ private:
     bool BackgroundTerminationPointPassed() const;
     // Stores the running game's round state, or forgets the stored one when no game runs.
     void SaveSessionProgress();
+    // On the game thread, once the contract is made and after each trick: hands the running
+    // game to the worker that stores it, so that a crash loses at most the trick in progress.
+    void Autosave() const;
 
     void Emit(Data::WebsocketEvents kind, Body body) const;
     void LogError(const std::string& text) const;
@@ -146,6 +156,9 @@ private:
     std::shared_ptr<IGameEngine> _engine;
     std::vector<Common::Subscription> _engineSubscriptions;
     std::shared_ptr<IGameEngine> _retiredEngine;
+
+    // Writes the saved game; autosaves on its worker, pause, quit and the game's end at once.
+    mutable SavedGameWriter _savedGame{_preferences, SessionProgressKey};
 
     std::shared_ptr<HandlerGate> _handlerGate = std::make_shared<HandlerGate>();
     std::vector<Common::Subscription> _lifecycleSubscriptions;

@@ -785,3 +785,90 @@ TEST_F(WebsocketImitatorTest, DestroyingTheImitatorWaitsForAMessageBeingHandledO
     EXPECT_TRUE(finished);
     gameThread.join();
 }
+
+// A crash, a kill or a power cut after the contract or after a trick loses at most the trick in
+// progress: the game is stored then, as a pause would store it.
+TEST_F(WebsocketImitatorTest, TheGameIsStoredOnceTheContractIsMadeAndAfterEveryTrick)
+{
+    Start();
+    auto& engine = StartGame();
+    ASSERT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+
+    // The contract is made: South is dealt its eight cards.
+    engine.roundState = RoundStates::AfterContract();
+    auto southHand = Hand({0, 1, 2, 3, 4, 5, 6, 7});
+    engine.cardDistribution.Raise(&engine, Belot::Engine::Players::CardDistributionContext(
+                                               PlayerPosition::North, PlayerPosition::South, &southHand));
+    imitator->FlushSaves();
+    EXPECT_EQ(preferences.GetString(WebsocketImitator::SessionProgressKey),
+              SavedGameFormat::Write(engine.roundState));
+
+    // A trick ends, told to each of the four seats.
+    {
+        std::lock_guard lock(engine.mutex);
+        engine.roundState = RoundStates::AfterCards(4);
+    }
+    for (int seat = 0; seat < 4; ++seat)
+    {
+        engine.trickEnd.Raise(&engine, Belot::Engine::Game::TrickResult(PlayerPosition::East, 1, 0, 10));
+    }
+    imitator->FlushSaves();
+    EXPECT_EQ(preferences.GetString(WebsocketImitator::SessionProgressKey),
+              SavedGameFormat::Write(RoundStates::AfterCards(4)));
+    EXPECT_EQ(engine.stopCount, 0);
+}
+
+// The five-card deal of the bidding is not a point to store at; a game that ended or was left is
+// never stored again by a trick's end heard late.
+TEST_F(WebsocketImitatorTest, NoGameIsStoredBeforeTheContractNorAfterTheGameEndsOrIsLeft)
+{
+    Start();
+    for (const bool leave : {false, true})
+    {
+        auto& engine = StartGame();
+        engine.roundState = RoundStates::MidBidding();
+        auto southHand = Hand({0, 1, 2, 3, 4});
+        engine.cardDistribution.Raise(&engine, Belot::Engine::Players::CardDistributionContext(
+                                                   PlayerPosition::North, PlayerPosition::South, &southHand));
+        imitator->FlushSaves();
+        EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey)) << "leave " << leave;
+
+        engine.roundState = RoundStates::AfterCards(8);
+        engine.trickEnd.Raise(&engine, Belot::Engine::Game::TrickResult(PlayerPosition::East, 2, 0, 10));
+        leave ? imitator->Send(std::make_shared<Network::Data::LeaveGameBody>())
+              : engine.gameEnd.Raise(&engine, Belot::Engine::Game::GameResult(9, 1012, 640));
+        engine.trickEnd.Raise(&engine, Belot::Engine::Game::TrickResult(PlayerPosition::East, 2, 0, 10));
+        imitator->FlushSaves();
+
+        EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey)) << "leave " << leave;
+    }
+}
+
+// A stored game in which a team already reached the target sends the start to the lobby: it is
+// forgotten at once, not played on unseen, and not stored again by the next quit.
+TEST_F(WebsocketImitatorTest, ASavedGameAlreadyWonIsAnnouncedThenForgottenAndNotPlayed)
+{
+    for (const auto& [southNorth, eastWest] : {std::pair{512, 230}, std::pair{180, 501}})
+    {
+        RoundState saved = RoundStates::AfterCards(13);
+        saved.MaxScore = 501;
+        saved.SouthNorthPoints = southNorth;
+        saved.EastWestPoints = eastWest;
+        preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(saved));
+        engines.clear();
+        log.Clear();
+
+        Start();
+
+        ASSERT_THAT(log.Kinds(), ElementsAre(WebsocketEvents::Reconnect)) << southNorth;
+        EXPECT_TRUE(Body<Network::Data::ReconnectBody>(0)->active);
+        EXPECT_TRUE(engines.empty()) << "no game was started";
+        EXPECT_FALSE(imitator->HasEngine());
+        EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey));
+
+        lifecycle.NotifyQuit();
+        EXPECT_FALSE(preferences.HasKey(WebsocketImitator::SessionProgressKey)) << southNorth;
+        subscription = {};
+        imitator.reset();
+    }
+}
