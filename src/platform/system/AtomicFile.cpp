@@ -32,6 +32,15 @@ AtomicFileError Failure(std::string_view what, const std::filesystem::path& path
     return AtomicFileError(fmt::format("Cannot {} \"{}\": {}", what, path.string(), SystemReason(error)));
 }
 
+AtomicFileUnreadableError ReadFailure(std::string_view what, const std::filesystem::path& path, int error)
+{
+    return AtomicFileUnreadableError(
+        fmt::format("Cannot {} \"{}\": {}", what, path.string(), SystemReason(error)));
+}
+
+// As many links as the system itself follows before it gives up on a loop.
+constexpr int MaxLinksFollowed = 40;
+
 // Closes a descriptor when it goes out of scope unless it was closed (and checked) already.
 class Descriptor
 {
@@ -102,23 +111,28 @@ std::filesystem::path AtomicFile::TemporaryPath() const
     return temporary;
 }
 
-std::optional<std::string> AtomicFile::Read() const
+std::optional<std::string> AtomicFile::Read(std::size_t limit) const
 {
-    Descriptor fd(::open(_path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a pipe or a device at the path must not hold the open until a writer comes.
+    Descriptor fd(::open(_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.IsOpen())
     {
         if (errno == ENOENT)
         {
             return std::nullopt;
         }
-        throw Failure("open", _path, errno);
+        throw ReadFailure("open", _path, errno);
     }
     struct stat info
     {
     };
     if (::fstat(fd.Get(), &info) != 0)
     {
-        throw Failure("inspect", _path, errno);
+        throw ReadFailure("inspect", _path, errno);
+    }
+    if (S_ISDIR(info.st_mode))
+    {
+        throw AtomicFileError(fmt::format("Cannot read \"{}\": it is a folder", _path.string()));
     }
     if (!S_ISREG(info.st_mode))
     {
@@ -135,20 +149,63 @@ std::optional<std::string> AtomicFile::Read() const
             {
                 continue;
             }
-            throw Failure("read", _path, errno);
+            throw ReadFailure("read", _path, errno);
         }
         if (got == 0)
         {
             break;
+        }
+        if (text.size() + static_cast<std::size_t>(got) > limit)
+        {
+            throw AtomicFileError(
+                fmt::format("Cannot read \"{}\": it holds more than {} bytes", _path.string(), limit));
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }
     return text;
 }
 
+std::filesystem::path AtomicFile::WriteTarget() const
+{
+    auto target = _path;
+    for (int followed = 0;; ++followed)
+    {
+        struct stat info
+        {
+        };
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        {
+            return target;
+        }
+        if (followed == MaxLinksFollowed)
+        {
+            throw Failure("follow the links of", _path, ELOOP);
+        }
+        std::error_code error;
+        const auto link = std::filesystem::read_symlink(target, error);
+        if (error)
+        {
+            throw Failure("follow the link", target, error.value());
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+}
+
 void AtomicFile::Write(std::string_view text) const
 {
-    const auto temporary = TemporaryPath();
+    // The temporary file goes beside the file that is replaced, so that the rename stays within
+    // its folder; a link is left as it is and its target gets the new content.
+    const auto target = WriteTarget();
+    struct stat info
+    {
+    };
+    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    {
+        throw AtomicFileError(
+            fmt::format("Cannot replace \"{}\": it is not a regular file", target.string()));
+    }
+    auto temporary = target;
+    temporary += ".tmp";
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.IsOpen())
     {
@@ -165,9 +222,9 @@ void AtomicFile::Write(std::string_view text) const
         {
             throw Failure("close", temporary, errno);
         }
-        if (::rename(temporary.c_str(), _path.c_str()) != 0)
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
         {
-            throw Failure(fmt::format("replace \"{}\" with", _path.string()), temporary, errno);
+            throw Failure(fmt::format("replace \"{}\" with", target.string()), temporary, errno);
         }
     }
     catch (const AtomicFileError&)
@@ -175,7 +232,7 @@ void AtomicFile::Write(std::string_view text) const
         ::unlink(temporary.c_str());
         throw;
     }
-    FlushFolder(_path.parent_path());
+    FlushFolder(target.parent_path());
 }
 
 std::filesystem::path AtomicFile::SetAside() const

@@ -30,6 +30,14 @@ void FilePreferences::Load()
         }
         return;
     }
+    catch (const AtomicFileUnreadableError& error)
+    {
+        // Nothing is known of the content: it may be the whole profile, so it stays where it is.
+        _fileUnread = true;
+        Log::Error("{}; the preferences go on from memory and are saved once the file can be read",
+                   error.what());
+        return;
+    }
     catch (const AtomicFileError& error)
     {
         problem = error.what();
@@ -46,9 +54,13 @@ void FilePreferences::DeleteKey(const std::string& key)
 {
     std::lock_guard lock(_writeMutex);
     auto values = _values.Snapshot();
-    if (values.erase(key) == 0 && !_unsaved)
+    if (values.erase(key) == 0 && !_unsaved && !_fileUnread)
     {
         return;
+    }
+    if (_fileUnread)
+    {
+        _changesWhileUnread.insert_or_assign(key, std::nullopt);
     }
     Persist(std::move(values));
 }
@@ -73,9 +85,13 @@ void FilePreferences::Set(const std::string& key, PreferenceValue value)
     std::lock_guard lock(_writeMutex);
     auto values = _values.Snapshot();
     const auto found = values.find(key);
-    if (found != values.end() && found->second == value && !_unsaved)
+    if (found != values.end() && found->second == value && !_unsaved && !_fileUnread)
     {
         return;
+    }
+    if (_fileUnread)
+    {
+        _changesWhileUnread.insert_or_assign(key, value);
     }
     values.insert_or_assign(key, std::move(value));
     Persist(std::move(values));
@@ -116,6 +132,12 @@ bool FilePreferences::HasUnsavedChanges() const
 // Called with the write lock held: the values take effect at once, then go to the file.
 void FilePreferences::Persist(PreferenceMap values)
 {
+    if (_fileUnread && !RecoverUnreadFile(values))
+    {
+        _values.Replace(std::move(values));
+        _unsaved = true;
+        return;
+    }
     const auto text = PreferencesFileFormat::Write(values);
     _values.Replace(std::move(values));
     _unsaved = true;
@@ -137,6 +159,49 @@ void FilePreferences::Persist(PreferenceMap values)
         _lastWriteError = fmt::format("The preferences could not be saved: {}", error.what());
         Log::Error("{}", _lastWriteError);
     }
+}
+
+// Called with the write lock held.
+bool FilePreferences::RecoverUnreadFile(PreferenceMap& values)
+{
+    PreferenceMap stored;
+    try
+    {
+        if (const auto text = _file.Read())
+        {
+            stored = PreferencesFileFormat::Read(*text);
+        }
+    }
+    catch (const AtomicFileUnreadableError& error)
+    {
+        _lastWriteError = fmt::format("The preferences are not saved: {}", error.what());
+        return false;
+    }
+    catch (const AtomicFileError& error)
+    {
+        _setAsidePath = _file.SetAsideUnreadable(error.what(), "the preferences go on from memory");
+        _mayWrite = _setAsidePath.has_value();
+    }
+    catch (const PreferencesFileError& error)
+    {
+        _setAsidePath = _file.SetAsideUnreadable(error.what(), "the preferences go on from memory");
+        _mayWrite = _setAsidePath.has_value();
+    }
+    for (auto& [key, change] : _changesWhileUnread)
+    {
+        if (change.has_value())
+        {
+            stored.insert_or_assign(key, *change);
+        }
+        else
+        {
+            stored.erase(key);
+        }
+    }
+    _changesWhileUnread.clear();
+    _fileUnread = false;
+    values = std::move(stored);
+    return true;
 }
 
 } // namespace Platform

@@ -6,6 +6,7 @@
 #include "platform/system/PreferencesFileFormat.h"
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,8 +17,11 @@ namespace Platform
 // The game's persisted preferences: one JSON file ("preferences.json") in the preferences
 // folder, read once when created and rewritten whole, atomically, at every change.
 //
-// A file that cannot be read (bad JSON, values of the wrong shape, a folder in its place) is
-// renamed aside ("preferences.json.corrupt-<UTC time>") and the store starts empty. When a write
+// A file whose content is not valid (bad JSON, values of the wrong shape, a folder in its place)
+// is renamed aside ("preferences.json.corrupt-<UTC time>") and the store starts empty. A file
+// that cannot be read at all (permission refused, too many open files) is left alone: the store
+// plays on with what it holds in memory, writes nothing over the file, and at each change reads
+// it again; once it reads, its values come back with the changes made meanwhile on top. When a write
 // fails (a full disk, a folder that cannot be written), the old file stays as it was, the new
 // value is kept in memory for this session, the failure is logged and kept in LastWriteError(),
 // and the next change tries to write everything again.
@@ -54,6 +58,12 @@ private:
     void Load();
     void Set(const std::string& key, PreferenceValue value);
     void Persist(PreferenceMap values);
+    // For a file that could not be read: reads it again and lays the changes made meanwhile over
+    // its values. False while it still cannot be read.
+    bool RecoverUnreadFile(PreferenceMap& values);
+
+    // A change made while the file could not be read: the new value, or none for a deletion.
+    using PendingChanges = std::map<std::string, std::optional<PreferenceValue>>;
 
     AtomicFile _file;
     // The values themselves, which readers use directly.
@@ -64,6 +74,9 @@ private:
     mutable std::mutex _writeMutex;
     // False when an unreadable file could not be set aside: writing would destroy it.
     bool _mayWrite = true;
+    // True while the file is there but could not be read; the changes made meanwhile.
+    bool _fileUnread = false;
+    PendingChanges _changesWhileUnread;
     bool _unsaved = false;
     std::string _lastWriteError;
 };

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 using Platform::AtomicFile;
 using Platform::AtomicFileError;
 using TestSupport::FreshTestFolder;
@@ -78,4 +80,63 @@ TEST(AtomicFile, SettingAsideKeepsTheBytesUnderANewNameEachTime)
     EXPECT_EQ(ReadText(firstAside), "first {");
     EXPECT_EQ(ReadText(secondAside), "second {");
     EXPECT_EQ(firstAside.filename().string().rfind("state.json.corrupt-", 0), 0u) << firstAside;
+}
+
+// A preferences file kept elsewhere through a symbolic link: the link stays a link and its target
+// gets the new content, through a chain of links too.
+TEST(AtomicFile, AWriteGoesThroughSymbolicLinksToTheirTarget)
+{
+    const auto folder = FreshTestFolder();
+    std::filesystem::create_directories(folder / "profile");
+    WriteText(folder / "profile" / "real.json", "old");
+    std::filesystem::create_symlink("profile/real.json", folder / "middle.json");
+    std::filesystem::create_symlink(folder / "middle.json", folder / "state.json");
+    const AtomicFile file(folder / "state.json");
+
+    file.Write("new");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "state.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "middle.json"));
+    EXPECT_EQ(ReadText(folder / "profile" / "real.json"), "new");
+    EXPECT_EQ(file.Read(), "new");
+    EXPECT_FALSE(std::filesystem::exists(folder / "profile" / "real.json.tmp"));
+}
+
+// Only a regular file is ever replaced: a pipe, or a link to a device, stays what it was.
+TEST(AtomicFile, AWriteRefusesToReplaceWhatIsNotARegularFile)
+{
+    const auto folder = FreshTestFolder();
+    const auto pipe = folder / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto toDevice = folder / "device.json";
+    std::filesystem::create_symlink("/dev/null", toDevice);
+
+    for (const auto& path : {pipe, toDevice})
+    {
+        const AtomicFile file(path);
+        try
+        {
+            file.Write("new");
+            FAIL() << path << " was replaced";
+        }
+        catch (const AtomicFileError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(toDevice));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A link that goes round in a circle is an error, not an endless walk.
+TEST(AtomicFile, ALoopOfLinksIsAnError)
+{
+    const auto folder = FreshTestFolder();
+    std::filesystem::create_symlink("b.json", folder / "a.json");
+    std::filesystem::create_symlink("a.json", folder / "b.json");
+
+    EXPECT_THROW(AtomicFile(folder / "a.json").Write("new"), AtomicFileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.json"));
 }

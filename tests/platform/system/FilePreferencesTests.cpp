@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using Platform::FilePreferences;
 using Platform::PreferencesFileFormat;
@@ -272,4 +278,74 @@ TEST_F(FilePreferencesTest, TwoUnreadableFilesInARowAreBothKept)
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_NE(*first.SetAsidePath(), *second.SetAsidePath());
     EXPECT_EQ(ReadText(*second.SetAsidePath()), "{ second");
+}
+
+namespace
+{
+// Uses up every file descriptor the process may open, so that the next open fails with "too many
+// open files", as it does for a moment in a process that leaks them; gives them back when it goes.
+class DescriptorsExhausted
+{
+public:
+    DescriptorsExhausted()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &_saved);
+        rlimit low = _saved;
+        low.rlim_cur = std::min<rlim_t>(_saved.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        {
+            _taken.push_back(fd);
+        }
+    }
+    ~DescriptorsExhausted() { Release(); }
+    void Release()
+    {
+        for (const int fd : _taken)
+        {
+            ::close(fd);
+        }
+        _taken.clear();
+        ::setrlimit(RLIMIT_NOFILE, &_saved);
+    }
+
+private:
+    rlimit _saved{};
+    std::vector<int> _taken;
+};
+} // namespace
+
+// A profile that cannot be opened for a moment is not a damaged one: it is neither set aside nor
+// written over with what the store holds, and it comes back, with the changes made meanwhile.
+TEST_F(FilePreferencesTest, AFileThatCannotBeOpenedIsKeptAndComesBackWithTheChangesMadeMeanwhile)
+{
+    const std::string profile = R"({"avatar-key":4,"game-count":7,"player-service-username":"Anna"})";
+    WriteText(file, profile);
+    DescriptorsExhausted exhausted;
+
+    FilePreferences preferences(folder);
+    preferences.SetInt("game-count", 8);
+    preferences.SetString("language-key-test", "x");
+    preferences.DeleteKey("language-key-test");
+    const auto errorWhileUnread = preferences.LastWriteError();
+    exhausted.Release();
+
+    EXPECT_FALSE(preferences.SetAsidePath().has_value());
+    EXPECT_TRUE(EntriesStartingWith(folder, "preferences.json.corrupt").empty());
+    EXPECT_EQ(ReadText(file), profile) << "nothing was written over the unread file";
+    EXPECT_NE(errorWhileUnread.find("Too many open files"), std::string::npos) << errorWhileUnread;
+    EXPECT_TRUE(preferences.HasUnsavedChanges());
+    EXPECT_EQ(preferences.GetInt("game-count"), 8) << "the session plays on from memory";
+
+    // The next change finds the file readable again.
+    preferences.SetInt("won-count", 2);
+
+    EXPECT_FALSE(preferences.HasUnsavedChanges());
+    EXPECT_EQ(preferences.GetString("player-service-username"), "Anna");
+    FilePreferences reloaded(folder);
+    EXPECT_EQ(reloaded.GetString("player-service-username"), "Anna");
+    EXPECT_EQ(reloaded.GetInt("avatar-key"), 4);
+    EXPECT_EQ(reloaded.GetInt("game-count"), 8);
+    EXPECT_EQ(reloaded.GetInt("won-count"), 2);
+    EXPECT_FALSE(reloaded.HasKey("language-key-test"));
 }
