@@ -144,6 +144,10 @@ void FrameLoop::WaitForWork(std::uint64_t frameStartTicks)
 
 void FrameLoop::PumpEvents()
 {
+    if (_quitSignals.TakeRequest())
+    {
+        Quit();
+    }
     if (!_eventsStarted)
     {
         return;

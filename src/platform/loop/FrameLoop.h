@@ -4,6 +4,7 @@
 #include "common/MainThreadDispatcher.h"
 #include "platform/loop/IClock.h"
 #include "platform/loop/Lifetime.h"
+#include "platform/loop/QuitSignals.h"
 #include "platform/loop/Timers.h"
 #include "platform/system/Lifecycle.h"
 #include "platform/tween/Tweens.h"
@@ -93,6 +94,7 @@ private:
     Tweens _tweens;
     Input _input;
     std::shared_ptr<WakeSignal> _wake;
+    QuitSignals _quitSignals;
     bool _eventsStarted = false;
     bool _quitting = false;
     bool _redrawRequested = true;

@@ -19,6 +19,9 @@
 #include <fstream>
 #include <thread>
 
+#include <csignal>
+#include <cstring>
+
 using namespace Platform;
 using namespace Platform::UI;
 
@@ -261,6 +264,26 @@ TEST_F(Looping, RunEndsWhenQuitIsCalledAndTellsTheLifecycleOnce)
     loop.Run();
     loop.Quit();
     EXPECT_EQ(quits, 1);
+}
+
+// Every ordinary way of closing the game is a quit that stores it: the terminal closing (SIGHUP)
+// and SIGQUIT as much as SIGTERM and SIGINT.
+TEST_F(Looping, SignalsThatCloseTheGameAreAQuit)
+{
+    for (const int signal : {SIGHUP, SIGQUIT, SIGTERM, SIGINT})
+    {
+        VirtualClock ownClock;
+        Lifecycle ownLifecycle;
+        FrameLoop ownLoop{FrameLoopParts{ownClock, stage, ownLifecycle, dispatcher, &window}};
+        int quits = 0;
+        auto quitting = ownLifecycle.Quitting.Subscribe([&] { ++quits; });
+
+        ASSERT_EQ(::raise(signal), 0);
+        ownLoop.RunFrame();
+
+        EXPECT_TRUE(ownLoop.IsQuitting()) << strsignal(signal);
+        EXPECT_EQ(quits, 1) << strsignal(signal);
+    }
 }
 
 TEST(WidgetDumpWriter, RewritesTheFileAtomicallyOnlyWhenTheListChangesAndAtMostFourTimesASecond)
