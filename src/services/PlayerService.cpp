@@ -66,6 +66,11 @@ void PlayerService::SetUsername(const std::string& username)
     _usernameStream.SetValue(username);
 }
 
+bool PlayerService::HasStoredAvatar() const
+{
+    return IsAvatarIndex(_preferences.GetInt(AvatarKey, -1));
+}
+
 PlayerService::AvatarSprite PlayerService::Avatar() const
 {
     return _avatarStream.Value();

@@ -61,6 +61,8 @@ public:
     void SetAvatarSprite(AvatarSprite sprite);
     int AvatarIndex() const { return _avatarIndex; }
     void SetAvatarIndex(int index);
+    // Whether the preferences hold an avatar index of their own (an integer in 0..13).
+    bool HasStoredAvatar() const;
 
     // The interface language: the stored choice, or else the device's language (French 1,
     // German 2, Spanish 3, any other 0), which is not stored. A stored number outside 0..3 is

@@ -102,8 +102,13 @@ void LoadingScreenController::Decide(const Network::Data::ReconnectBody& body)
     _loadingTime = LobbyLoadingTime;
     if (!body.active && _playerService.Username().empty())
     {
+        // A nickname that reads as absent (never given, or stored as another kind of value) is
+        // given the first-time one; an avatar the user chose is kept.
         _playerService.SetUsername(FirstTimeNickname);
-        _playerService.SetAvatarIndex(FirstTimeAvatarIndex);
+        if (!_playerService.HasStoredAvatar())
+        {
+            _playerService.SetAvatarIndex(FirstTimeAvatarIndex);
+        }
     }
     _loadingState = LoadingState::Lobby;
     _screenManager.LoadingToLobbyTransition();

@@ -86,6 +86,22 @@ TEST_F(LoadingController, AUserWithANicknameKeepsItAndTheirAvatar)
     EXPECT_EQ(player.AvatarIndex(), 4);
 }
 
+// A nickname stored as a number reads as no nickname; it costs nothing else the user stored.
+TEST_F(LoadingController, ANicknameOfTheWrongKindIsReplacedButTheStoredAvatarIsKept)
+{
+    player.SetAvatarIndex(4);
+    preferences.SetInt(Services::PlayerService::UsernameKey, 42);
+    network.OnMessage(WebsocketEvents::Reconnect, Reconnect(false));
+    Make().Initialize();
+
+    scene.Step(2.1);
+
+    EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
+    EXPECT_EQ(preferences.GetString(Services::PlayerService::UsernameKey, ""), "Player");
+    EXPECT_EQ(preferences.GetInt(Services::PlayerService::AvatarKey, 0), 4);
+    EXPECT_EQ(player.AvatarIndex(), 4);
+}
+
 struct ResumeCase
 {
     const char* name;
