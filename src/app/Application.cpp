@@ -99,9 +99,10 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
         _environment.SystemLocale = _ownLocale.get();
     }
 
-    // Sounds are made on a worker while the window opens and the first art is drawn.
-    _sounds = Services::SoundAssetSet::Synthesize();
-
+    // The platform's start-up calls may fork a helper (SDL's video start talks to D-Bus, its
+    // audio and haptic starts probe the system): they all come before any worker thread of ours,
+    // since a child forked while another thread holds the allocator's lock waits on it forever.
+    // The audio device comes last, as opening it starts SDL's own mixing thread.
     _window = std::make_unique<Platform::Window>(WindowOptionsFor(_options, _environment.HiddenWindow));
     _fonts = std::make_unique<Platform::Fonts>((_environment.AssetFolder / "fonts").string());
     _stage = std::make_unique<Platform::UI::Stage>(_fonts.get());
@@ -109,11 +110,14 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
     _dispatcher = std::make_unique<Common::MainThreadDispatcher>();
     _loop = std::make_unique<Platform::FrameLoop>(
         Platform::FrameLoopParts{*_environment.Clock, *_stage, *_lifecycle, *_dispatcher, _window.get()});
+    _vibrator = std::make_unique<Platform::Vibrator>();
+    _audio = std::make_shared<Platform::AudioDevice>();
+
+    // Then the workers: sounds are made while the first art is drawn.
+    _sounds = Services::SoundAssetSet::Synthesize();
     _sprites = std::make_unique<Platform::SpriteRegistry>();
     _art = std::make_unique<ArtLoader>(_window->Renderer(), ArtLoader::ScaleFor(_window->Transform().Scale),
                                        *_sprites);
-    _audio = std::make_shared<Platform::AudioDevice>();
-    _vibrator = std::make_unique<Platform::Vibrator>();
     if (_options.UiDump)
     {
         _dumpWriter = std::make_unique<Platform::WidgetDumpWriter>(*_loop, _options.UiDump->string());
