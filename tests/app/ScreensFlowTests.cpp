@@ -71,7 +71,8 @@ TEST(ScreensFlow, ANicknameTypedOnTheNicknameScreenShowsInTheTopPanelWithoutRebu
     Tap(harness, At(Lobby(scene), "TopPanel/_profileButton"));
     harness.Step(0.5);
     Tap(harness, At(*scene.Panels().UserInfoPanel(), "_sheet/_card/_editUsernameButton"));
-    harness.Step(0.5);
+    // The nickname screen takes taps once its fade and the wait after it are over.
+    harness.Step(0.9);
     ASSERT_EQ(scene.Screens().CurrentScreenState(), ScreenState::Nickname);
     Views::BaseScreen& nickname = *scene.Screens().Screen(ScreenState::Nickname);
 

@@ -38,10 +38,12 @@ ViewTask BaseView::Start(bool showing, Callback before, Callback after)
         });
 }
 
-ViewTask BaseView::FadeIn(double duration, Callback before, Callback after, TouchesFrom touches)
+ViewTask BaseView::FadeIn(double duration, Callback before, Callback after, TouchesFrom touches,
+                          double settle)
 {
     const unsigned generation = ++_fadeGeneration;
-    return Sequence()
+    ViewSequence sequence = Sequence();
+    sequence
         .Do(
             [this, before = std::move(before), touches, duration]
             {
@@ -54,7 +56,12 @@ ViewTask BaseView::FadeIn(double duration, Callback before, Callback after, Touc
                 _context.Tweens().Kill(*this);
                 _context.Tweens().Fade(*this, 1.0f, duration);
             })
-        .Wait(duration)
+        .Wait(duration);
+    if (settle > 0.0)
+    {
+        sequence.Wait(settle);
+    }
+    return sequence
         .Do(
             [this, generation, after = std::move(after)]
             {
@@ -70,10 +77,11 @@ ViewTask BaseView::FadeIn(double duration, Callback before, Callback after, Touc
         .Start();
 }
 
-ViewTask BaseView::FadeOut(double duration, Callback before, Callback after)
+ViewTask BaseView::FadeOut(double duration, Callback before, Callback after, double settle)
 {
     const unsigned generation = ++_fadeGeneration;
-    return Sequence()
+    ViewSequence sequence = Sequence();
+    sequence
         .Do(
             [this, before = std::move(before), duration]
             {
@@ -85,7 +93,12 @@ ViewTask BaseView::FadeOut(double duration, Callback before, Callback after)
                 _context.Tweens().Kill(*this);
                 _context.Tweens().Fade(*this, 0.0f, duration);
             })
-        .Wait(duration)
+        .Wait(duration);
+    if (settle > 0.0)
+    {
+        sequence.Wait(settle);
+    }
+    return sequence
         .Do(
             [this, generation, after = std::move(after)]
             {

@@ -65,8 +65,11 @@ protected:
         Start,
         End,
     };
-    ViewTask FadeIn(double duration, Callback before, Callback after, TouchesFrom touches);
-    ViewTask FadeOut(double duration, Callback before, Callback after);
+    // A settle time adds a wait after the fade is complete, before the view takes touches (in)
+    // or stops drawing (out).
+    ViewTask FadeIn(double duration, Callback before, Callback after, TouchesFrom touches,
+                    double settle = 0.0);
+    ViewTask FadeOut(double duration, Callback before, Callback after, double settle = 0.0);
 
     // A destroyed view de-initialises itself.
     void OnDestroy() override;

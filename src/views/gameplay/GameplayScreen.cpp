@@ -29,6 +29,8 @@ constexpr Color PanelColor = Color::Hex(0x0F2219);
 constexpr Color PanelBorderColor = Color::Hex(0x2F5A45);
 constexpr Color AccentColor = Color::Hex(0xE7B549);
 constexpr Color TextColor = Color::Hex(0xF5F3EE);
+// The settings icon while its button is locked after a deal.
+constexpr float LockedIconAlpha = 0.35f;
 
 constexpr float Margin = 40.0f;
 constexpr float RoundButtonSize = 96.0f;
@@ -97,15 +99,21 @@ GameplayScreen::GameplayScreen(ViewContext& context, std::unique_ptr<GameplayScr
 
 void GameplayScreen::CloseSettings(float delay)
 {
-    _settingsButton->SetInteractable(false);
+    LockSettingsButton(true);
     if (_state == State::Settings)
     {
         SettingsButtonHandler();
     }
     // A later deal keeps the button locked for its own whole delay.
     _settingsUnlock.Cancel();
-    _settingsUnlock =
-        Context().Timers().After(delay, GetLifetime(), [this] { _settingsButton->SetInteractable(true); });
+    _settingsUnlock = Context().Timers().After(delay, GetLifetime(), [this] { LockSettingsButton(false); });
+}
+
+void GameplayScreen::LockSettingsButton(bool locked)
+{
+    // The button greys itself; its icon dims with it, so that the lock shows.
+    _settingsButton->SetInteractable(!locked);
+    _settingsIcon->SetColor(locked ? TextColor.WithAlpha(LockedIconAlpha) : TextColor);
 }
 
 ViewTask GameplayScreen::show(Callback beforeShow, Callback afterShow)
@@ -221,11 +229,11 @@ void GameplayScreen::BuildContainer(Platform::UI::Node& content)
     _settingsButton->SetAnchoredPosition({-Margin, Margin});
     _settingsButton->SetSprite(SpriteOf(context, Art::RoundButtonNormal));
     _settingsButton->SetLook(ButtonState::Pressed, ButtonLook{SpriteOf(context, Art::RoundButtonPressed)});
-    auto* icon = _settingsButton->Add<Picture>("_icon");
-    icon->Place({0.5f, 0.5f}, {0.0f, 0.0f},
-                {static_cast<float>(Art::IconSize), static_cast<float>(Art::IconSize)});
-    icon->SetSprite(SpriteOf(context, Art::Icon(Art::IconKind::Settings)));
-    icon->SetColor(TextColor);
+    _settingsIcon = _settingsButton->Add<Picture>("_icon");
+    _settingsIcon->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                         {static_cast<float>(Art::IconSize), static_cast<float>(Art::IconSize)});
+    _settingsIcon->SetSprite(SpriteOf(context, Art::Icon(Art::IconKind::Settings)));
+    _settingsIcon->SetColor(TextColor);
 }
 
 void GameplayScreen::BindViews()

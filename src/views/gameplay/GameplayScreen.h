@@ -66,6 +66,8 @@ protected:
     void OnDeInitialize() override;
 
 private:
+    // Locks the settings button, and shows that it is locked, or unlocks it.
+    void LockSettingsButton(bool locked);
     // Building the screen's widgets.
     void BuildSettingsPanel(Platform::UI::Node& content);
     void BuildContainer(Platform::UI::Node& content);
@@ -109,6 +111,7 @@ private:
     State _state = State::Game;
     Platform::TweenHandle _settingsAnimation;
     Platform::TimerHandle _settingsUnlock;
+    Platform::UI::Picture* _settingsIcon = nullptr;
     double _showHideDuration = 0.4;
 };
 

@@ -136,12 +136,14 @@ void NicknameScreen::BuildTemplate()
 
 ViewTask NicknameScreen::show(Callback beforeShow, Callback afterShow)
 {
-    return FadeIn(_showHideDuration, std::move(beforeShow), std::move(afterShow), TouchesFrom::End);
+    // The fade is waited for to its end, then as long again before the screen takes taps.
+    return FadeIn(_showHideDuration, std::move(beforeShow), std::move(afterShow), TouchesFrom::End,
+                  _showHideDuration);
 }
 
 ViewTask NicknameScreen::hide(Callback beforeHide, Callback afterHide)
 {
-    return FadeOut(_showHideDuration, std::move(beforeHide), std::move(afterHide));
+    return FadeOut(_showHideDuration, std::move(beforeHide), std::move(afterHide), _showHideDuration);
 }
 
 void NicknameScreen::OnInitialize(const IViewDataContainer*)

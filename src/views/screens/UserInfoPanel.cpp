@@ -44,7 +44,14 @@ UserInfoPanel::UserInfoPanel(ViewContext& context, std::unique_ptr<UserInfoPanel
         {
             _editUsernameButton->OnClick([this] { _controller->EditUsernameButtonHandler(); });
             _avatareButton->OnClick([this] { _controller->EditUsernameButtonHandler(); });
-            _backdrop->OnClick([this] { _controller->BackdropButtonHandler(); });
+            _backdrop->OnClick(
+                [this]
+                {
+                    if (!_leaving)
+                    {
+                        _controller->BackdropButtonHandler();
+                    }
+                });
             _gamesPlayedText->SetText(std::to_string(_controller->GetGameCount()));
             const double winRate = _controller->GetWinRate();
             _winRateText->SetText(UserInfoPanelController::WinRateText(winRate));
@@ -171,9 +178,12 @@ ViewTask UserInfoPanel::Slide(Placement placement, Callback before, Callback aft
                 {
                     before();
                 }
-                // On its way out the sheet takes no more taps: a second tap reaches the lobby.
+                // On its way out the sheet takes no more taps, and the backdrop swallows them
+                // until the hide is done: a quick second tap must not start a game beneath.
                 SetVisible(true);
-                SetBlocksTouches(in);
+                SetBlocksTouches(true);
+                _leaving = !in;
+                _sheet->SetBlocksTouches(in);
                 Platform::Tweens& tweens = Context().Tweens();
                 tweens.Kill(*_sheet);
                 tweens.Kill(*_backdrop);

@@ -61,6 +61,9 @@ private:
     std::unique_ptr<UserInfoPanelController> _controller;
 
     Platform::UI::Button* _backdrop = nullptr;
+    // From the start of the hide: the backdrop still catches taps (so that none reaches the lobby
+    // beneath before the panel is gone) but ignores them, and the sheet takes none.
+    bool _leaving = false;
     Platform::UI::OpacityGroup* _sheet = nullptr;
     Platform::UI::Button* _editUsernameButton = nullptr;
     Platform::UI::Button* _avatareButton = nullptr;

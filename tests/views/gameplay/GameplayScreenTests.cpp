@@ -122,6 +122,30 @@ TEST_F(GameplayScreenTest, TheSettingsButtonSlidesTheContainerToUncoverTheMenuAn
     EXPECT_EQ(bed.ButtonClicks(), 2u);
 }
 
+// While the screen fades in over the lobby its felt is see-through: the closed menu beneath it is
+// not drawn then, nor at any time it is closed, so it never shows through the table.
+TEST_F(GameplayScreenTest, TheClosedMenuIsNotDrawnBeneathTheFadingTable)
+{
+    screen = bed.screensLayer->Add<GameplayScreen>(
+        bed.scene.context, std::make_unique<GameplayScreenController>(bed.AppServices()));
+    screen->Initialize(nullptr);
+    screen->Show();
+    const auto& menu = At<Platform::UI::Node>(*screen, "_settingsPanel");
+    bed.scene.Step(0.2);
+    EXPECT_FALSE(menu.IsVisible()) << "mid-fade";
+    bed.scene.Step(0.3);
+    EXPECT_FALSE(menu.IsVisible());
+
+    bed.scene.Tap(SettingsButton());
+    EXPECT_TRUE(menu.IsVisible()) << "the menu slides into view";
+    bed.scene.Step(0.4);
+    bed.scene.Tap(SettingsButton());
+    bed.scene.Step(0.2);
+    EXPECT_TRUE(menu.IsVisible()) << "still sliding away";
+    bed.scene.Step(0.25);
+    EXPECT_FALSE(menu.IsVisible());
+}
+
 TEST_F(GameplayScreenTest, ATapDuringTheSlideStopsItAndSlidesBackFromWhereItIs)
 {
     Open();
@@ -237,6 +261,23 @@ TEST_F(GameplayScreenTest, ADealWithTheMenuClosedOnlyLocksTheButton)
     EXPECT_THAT(bed.sounds, IsEmpty());
     EXPECT_FALSE(SettingsButton().IsInteractable());
     EXPECT_FLOAT_EQ(ContainerX(), 0.0f);
+}
+
+// The locked button does not invite a tap that it would ignore: its icon dims for the lock.
+TEST_F(GameplayScreenTest, TheLockedSettingsButtonShowsThatItIsLocked)
+{
+    Open();
+    JoinRoom();
+    const auto& icon = At<Platform::UI::Picture>(*screen, "_container/_settingsButton/_icon");
+    const float unlockedAlpha = icon.GetColor().A;
+
+    Deal();
+    EXPECT_EQ(SettingsButton().State(), Platform::UI::ButtonState::Disabled);
+    EXPECT_LT(icon.GetColor().A, 0.5f * unlockedAlpha);
+
+    bed.scene.Step(5.3);
+    EXPECT_EQ(SettingsButton().State(), Platform::UI::ButtonState::Normal);
+    EXPECT_FLOAT_EQ(icon.GetColor().A, unlockedAlpha);
 }
 
 TEST_F(GameplayScreenTest, ASecondDealKeepsTheButtonLockedForItsOwnWholeDelay)

@@ -224,3 +224,31 @@ TEST_F(LobbyView, TheSheetShowsTheStoredAvatarBeforeAnyPictureWasPublished)
     EXPECT_EQ(image.GetSprite(), picture);
     EXPECT_EQ(player.Avatar(), nullptr);
 }
+
+// A double tap on the backdrop: the first closes the sheet, the second, while it slides out, is
+// swallowed by the backdrop and reaches neither the sheet nor the table button beneath.
+TEST_F(LobbyView, ASecondTapWhileTheSheetSlidesOutReachesNothingBeneath)
+{
+    Open();
+    UserInfoPanel& panel = OpenProfile();
+    ASSERT_EQ(&WidgetOf(panel, "_backdrop"),
+              scene.stage.HitTest(Widget("_lobbyItems[2]/_button").WorldBounds().Center()));
+    // Taps where the last table lies, beside the sheet: the backdrop is what they meet.
+    Platform::UI::Node& table = Widget("_lobbyItems[2]/_button");
+    sounds.clear();
+
+    for (const double gap : {0.15, 0.3})
+    {
+        scene.Tap(table);
+        scene.Step(gap);
+        scene.Tap(table);
+        EXPECT_EQ(screens->CurrentScreenState(), State::Lobby) << gap;
+        EXPECT_EQ(sounds, std::vector<std::string>{"button2"}) << gap;
+        scene.Step(0.5);
+        EXPECT_EQ(panels->UserInfoPanel(), nullptr);
+        EXPECT_EQ(screens->CurrentScreenState(), State::Lobby);
+        EXPECT_TRUE(network.Sent.empty()) << "no game was started";
+        OpenProfile();
+        sounds.clear();
+    }
+}

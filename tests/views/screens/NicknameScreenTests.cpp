@@ -43,7 +43,7 @@ protected:
     {
         AddLoadingScreen();
         screens->LoadingToNicknameTransition();
-        scene.Step(0.5);
+        scene.Step(0.9);
         sounds.clear();
         return *Current<NicknameScreen>(State::Nickname);
     }
@@ -131,6 +131,27 @@ TEST_F(NicknameScreenView, ConfirmingANicknameStoresItAndTheChosenAvatarAndLeave
     EXPECT_EQ(CountOf("button2"), 1u) << "the screen takes no second tap on its way out";
     EXPECT_EQ(CurrentPopupName(), "FirstTimePopup");
     EXPECT_EQ(vibrator.count, 0);
+}
+
+// The screen fades in over 0.4 s, waits for the fade to end, then waits as long again before it
+// takes taps; its hide likewise ends 0.8 s after it began.
+TEST_F(NicknameScreenView, ShowAndHideWaitForTheFadeAndThenAsLongAgain)
+{
+    AddLoadingScreen();
+    screens->LoadingToNicknameTransition();
+    auto& screen = *Current<NicknameScreen>(State::Nickname);
+    scene.Step(0.5);
+    EXPECT_FALSE(scene.IsTappable(Widget("_leftButton")) || scene.IsTappable(Widget("_rightButton")))
+        << "taps are taken before the wait after the fade";
+    scene.Step(0.35);
+    EXPECT_TRUE(scene.IsTappable(Widget("_rightButton")));
+
+    bool hidden = false;
+    screen.Hide(nullptr, [&] { hidden = true; });
+    scene.Step(0.5);
+    EXPECT_FALSE(hidden);
+    scene.Step(0.35);
+    EXPECT_TRUE(hidden);
 }
 
 TEST_F(NicknameScreenView, TheArrowsHideAtTheEndsAndTheStripFollowsTheChosenAvatar)
