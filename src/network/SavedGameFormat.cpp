@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Network
@@ -483,11 +485,55 @@ void CheckPlayedCards(const RoundState& state, std::array<CardCollection, 4> han
     }
 }
 
+// Bytes as an error line may show them: printable ASCII as it is, any other byte as \xHH, up to
+// a length (an ellipsis marks the cut).
+std::string Escaped(std::string_view bytes, std::size_t maxLength = std::string::npos)
+{
+    std::string shown;
+    for (const char c : bytes)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        const std::string piece = byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
+        if (shown.size() + piece.size() > maxLength)
+        {
+            return shown + "...";
+        }
+        shown += piece;
+    }
+    return shown;
+}
+
+// The reader's message ends by quoting what it last read of the text: an error line never carries
+// raw bytes of the input (control codes, broken characters), and the quote is cut short.
+std::string PrintableReason(std::string_view reason)
+{
+    constexpr std::size_t MaxQuoted = 40;
+    constexpr std::string_view QuoteStart = "last read: '";
+    const auto start = reason.find(QuoteStart);
+    if (start == std::string_view::npos)
+    {
+        return Escaped(reason);
+    }
+    const auto quoteBegin = start + QuoteStart.size();
+    auto quoteEnd = reason.rfind('\'');
+    if (quoteEnd == std::string_view::npos || quoteEnd < quoteBegin)
+    {
+        quoteEnd = reason.size();
+    }
+    return Escaped(reason.substr(0, quoteBegin)) +
+           Escaped(reason.substr(quoteBegin, quoteEnd - quoteBegin), MaxQuoted) + Escaped(reason.substr(quoteEnd));
+}
+
 ReadJson Parse(std::string_view text)
 {
     if (text.size() > SavedGameFormat::MaxTextLength)
     {
         Fail(fmt::format("the text is {} bytes long, longer than any saved game.", text.size()));
+    }
+    // The reader would stop at a NUL byte and take what follows it for nothing.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    {
+        Fail(fmt::format("the text holds a NUL byte at offset {}.", nul));
     }
     try
     {
@@ -495,7 +541,7 @@ ReadJson Parse(std::string_view text)
     }
     catch (const ReadJson::exception& error)
     {
-        Fail(fmt::format("the text is not valid JSON ({}).", error.what()));
+        Fail(fmt::format("the text is not valid JSON ({}).", PrintableReason(error.what())));
     }
 }
 

@@ -4,10 +4,11 @@
 #include "Simulation.h"
 
 #include "network/SavedGameFormat.h"
+#include "platform/system/AtomicFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace BeloteSim
@@ -71,17 +72,26 @@ int CommandLine::Play(const SimulatorOptions& options,
 std::optional<Belot::Engine::Game::RoundState> CommandLine::ReadSavedGame(const std::string& path,
                                                                           std::ostream& errors)
 {
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file)
+    // No more is read than a saved game may hold, and only from a regular file: a device or a
+    // pipe is refused rather than read for ever or waited on.
+    std::optional<std::string> text;
+    try
     {
-        errors << "belote-sim: cannot read the saved game " << path << '\n';
+        text = Platform::AtomicFile(path).Read(Network::SavedGameFormat::MaxTextLength);
+    }
+    catch (const Platform::AtomicFileError& error)
+    {
+        errors << "belote-sim: cannot read the saved game: " << error.what() << '\n';
+        return std::nullopt;
+    }
+    if (!text)
+    {
+        errors << "belote-sim: cannot read the saved game \"" << path << "\": " << std::strerror(ENOENT) << '\n';
         return std::nullopt;
     }
     try
     {
-        return Network::SavedGameFormat::Read(text.str());
+        return Network::SavedGameFormat::Read(*text);
     }
     catch (const Network::SavedGameError& error)
     {

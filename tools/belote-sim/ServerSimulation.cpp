@@ -16,15 +16,18 @@
 #include "network/data/TalkedBody.h"
 #include "network/data/ValidBidsBody.h"
 #include "network/data/ValidCardsBody.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Lifecycle.h"
 #include "platform/system/MemoryPreferences.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -32,6 +35,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -170,11 +174,42 @@ private:
 
     void WriteTrace(const char* direction, WebsocketEvents kind, const Network::MessageJson::Json& body)
     {
-        if (trace.is_open())
+        if (trace.is_open() && traceError.empty())
         {
             trace << Network::MessageJson::TraceLine(direction, kind, body) << '\n';
+            NoteTraceFailure();
         }
     }
+
+    // A full disk or a closed device shows as a failed stream; the first reason is kept and the
+    // run ends with it (the games go on, the trace stops).
+    void NoteTraceFailure()
+    {
+        if (!trace && traceError.empty())
+        {
+            traceError = fmt::format("cannot write the trace file {}: {}", *options.TraceFile,
+                                     errno != 0 ? std::strerror(errno) : "the write failed");
+        }
+    }
+
+public:
+    // Writes out what the trace still holds; throws when any of it could not be written.
+    void FinishTrace()
+    {
+        std::lock_guard lock(mutex);
+        if (trace.is_open() && traceError.empty())
+        {
+            errno = 0;
+            trace.flush();
+            NoteTraceFailure();
+        }
+        if (!traceError.empty())
+        {
+            throw std::runtime_error(traceError);
+        }
+    }
+
+private:
 
     void Handle(WebsocketEvents kind, const Network::Data::BaseSocketReceiveBody& body)
     {
@@ -251,12 +286,18 @@ private:
         lifecycle.NotifyPaused(true);
         const auto text = preferences.GetString(Network::WebsocketImitator::SessionProgressKey);
         ReleaseGameThread();
-        std::ofstream file(options.SaveFile, std::ios::out | std::ios::trunc | std::ios::binary);
-        file << text;
-        file.close();
-        if (!file || text.empty())
+        if (text.empty())
         {
-            throw std::runtime_error("cannot write the saved game to " + options.SaveFile);
+            throw std::runtime_error("cannot write the saved game to " + options.SaveFile + ": no game was stored");
+        }
+        // Written as the game writes its own: a full disk leaves the old file whole, never a cut one.
+        try
+        {
+            Platform::AtomicFile(options.SaveFile).Write(text);
+        }
+        catch (const Platform::AtomicFileError& error)
+        {
+            throw std::runtime_error("cannot write the saved game: " + std::string(error.what()));
         }
     }
 
@@ -272,6 +313,7 @@ private:
     Platform::MemoryPreferences preferences;
     Platform::Lifecycle lifecycle;
     std::ofstream trace;
+    std::string traceError;
 
     mutable std::mutex mutex;
     std::condition_variable condition;
@@ -309,6 +351,7 @@ RunTotals ServerSimulation::Run(std::ostream& games, std::ostream& summary)
         const auto started = std::chrono::steady_clock::now();
         if (interface.PlayGame(result) == ScriptedInterface::Outcome::Saved)
         {
+            interface.FinishTrace();
             games << fmt::format("saved: cards={} file={}\n", *options.SaveAfterCards, options.SaveFile);
             games.flush();
             return totals;
@@ -324,6 +367,7 @@ RunTotals ServerSimulation::Run(std::ostream& games, std::ostream& summary)
                              index, Players::PlayerPositionExtensions::Name(result->PlayerPosition),
                              result->southNorthPoints, result->eastWestPoints, result->roundsPlayed);
     }
+    interface.FinishTrace();
     if (options.SaveAfterCards)
     {
         throw std::runtime_error(fmt::format("the games ended after {} cards, before card {}",
