@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -282,12 +283,22 @@ TEST_F(FilePreferencesTest, TwoUnreadableFilesInARowAreBothKept)
 
 namespace
 {
-// Uses up every file descriptor the process may open, so that the next open fails with "too many
-// open files", as it does for a moment in a process that leaks them; gives them back when it goes.
-class DescriptorsExhausted
+// Why the preferences file cannot be opened for a while, and the system's reason.
+class OpenBlocker
 {
 public:
-    DescriptorsExhausted()
+    virtual ~OpenBlocker() = default;
+    virtual void Block(const std::filesystem::path& file) = 0;
+    virtual void Release() = 0;
+    virtual const char* Reason() const = 0;
+};
+
+// Uses up every file descriptor the process may open, so that the next open fails with "too many
+// open files", as it does for a moment in a process that leaks them; gives them back when it goes.
+class DescriptorsExhausted : public OpenBlocker
+{
+public:
+    void Block(const std::filesystem::path&) override
     {
         ::getrlimit(RLIMIT_NOFILE, &_saved);
         rlimit low = _saved;
@@ -298,9 +309,14 @@ public:
             _taken.push_back(fd);
         }
     }
-    ~DescriptorsExhausted() { Release(); }
-    void Release()
+    ~DescriptorsExhausted() override { Release(); }
+    const char* Reason() const override { return "Too many open files"; }
+    void Release() override
     {
+        if (_taken.empty())
+        {
+            return;
+        }
         for (const int fd : _taken)
         {
             ::close(fd);
@@ -313,27 +329,65 @@ private:
     rlimit _saved{};
     std::vector<int> _taken;
 };
+
+// The file is reached through a link into a folder that is, for a while, not a folder (a profile
+// kept on a drive that is not mounted yet): opening it fails with "not a directory".
+class LinkIntoAMissingFolder : public OpenBlocker
+{
+public:
+    void Block(const std::filesystem::path& file) override
+    {
+        _store = file.parent_path() / "store";
+        std::filesystem::create_directories(_store);
+        std::filesystem::rename(file, _store / file.filename());
+        std::filesystem::create_symlink(std::filesystem::path("store") / file.filename(), file);
+        std::filesystem::rename(_store, Away());
+        WriteText(_store, "not a folder");
+    }
+    void Release() override
+    {
+        std::filesystem::remove(_store);
+        std::filesystem::rename(Away(), _store);
+    }
+    const char* Reason() const override { return "Not a directory"; }
+
+private:
+    std::filesystem::path Away() const { return _store.string() + ".away"; }
+    std::filesystem::path _store;
+};
+
+struct OpenFailure
+{
+    const char* name;
+    std::unique_ptr<OpenBlocker> (*make)();
+};
+
+class FilePreferencesUnopenable : public FilePreferencesTest,
+                                  public ::testing::WithParamInterface<OpenFailure>
+{
+};
 } // namespace
 
 // A profile that cannot be opened for a moment is not a damaged one: it is neither set aside nor
 // written over with what the store holds, and it comes back, with the changes made meanwhile.
-TEST_F(FilePreferencesTest, AFileThatCannotBeOpenedIsKeptAndComesBackWithTheChangesMadeMeanwhile)
+TEST_P(FilePreferencesUnopenable, IsKeptAndComesBackWithTheChangesMadeMeanwhile)
 {
     const std::string profile = R"({"avatar-key":4,"game-count":7,"player-service-username":"Anna"})";
     WriteText(file, profile);
-    DescriptorsExhausted exhausted;
+    const auto blocker = GetParam().make();
+    blocker->Block(file);
 
     FilePreferences preferences(folder);
     preferences.SetInt("game-count", 8);
     preferences.SetString("language-key-test", "x");
     preferences.DeleteKey("language-key-test");
     const auto errorWhileUnread = preferences.LastWriteError();
-    exhausted.Release();
+    blocker->Release();
 
     EXPECT_FALSE(preferences.SetAsidePath().has_value());
     EXPECT_TRUE(EntriesStartingWith(folder, "preferences.json.corrupt").empty());
     EXPECT_EQ(ReadText(file), profile) << "nothing was written over the unread file";
-    EXPECT_NE(errorWhileUnread.find("Too many open files"), std::string::npos) << errorWhileUnread;
+    EXPECT_NE(errorWhileUnread.find(blocker->Reason()), std::string::npos) << errorWhileUnread;
     EXPECT_TRUE(preferences.HasUnsavedChanges());
     EXPECT_EQ(preferences.GetInt("game-count"), 8) << "the session plays on from memory";
 
@@ -349,3 +403,31 @@ TEST_F(FilePreferencesTest, AFileThatCannotBeOpenedIsKeptAndComesBackWithTheChan
     EXPECT_EQ(reloaded.GetInt("won-count"), 2);
     EXPECT_FALSE(reloaded.HasKey("language-key-test"));
 }
+
+// Under the sanitizers, whose own checks need file descriptors (a pipe to probe memory), the
+// exhaustion case runs in the other builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizerNeedsDescriptors = true;
+#else
+constexpr bool SanitizerNeedsDescriptors = false;
+#endif
+
+std::vector<OpenFailure> OpenFailures()
+{
+    std::vector<OpenFailure> failures{{"LinkIntoAFolderThatIsNotThere", []
+                                       {
+                                           return std::unique_ptr<OpenBlocker>(
+                                               std::make_unique<LinkIntoAMissingFolder>());
+                                       }}};
+    if (!SanitizerNeedsDescriptors)
+    {
+        failures.push_back({"TooManyOpenFiles", []
+                            {
+                                return std::unique_ptr<OpenBlocker>(std::make_unique<DescriptorsExhausted>());
+                            }});
+    }
+    return failures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FilePreferencesUnopenable, ::testing::ValuesIn(OpenFailures()),
+                         [](const auto& info) { return std::string(info.param.name); });
