@@ -493,7 +493,8 @@ std::string Escaped(std::string_view bytes, std::size_t maxLength = std::string:
     for (const char c : bytes)
     {
         const auto byte = static_cast<unsigned char>(c);
-        const std::string piece = byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
+        const std::string piece =
+            byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
         if (shown.size() + piece.size() > maxLength)
         {
             return shown + "...";
@@ -521,7 +522,8 @@ std::string PrintableReason(std::string_view reason)
         quoteEnd = reason.size();
     }
     return Escaped(reason.substr(0, quoteBegin)) +
-           Escaped(reason.substr(quoteBegin, quoteEnd - quoteBegin), MaxQuoted) + Escaped(reason.substr(quoteEnd));
+           Escaped(reason.substr(quoteBegin, quoteEnd - quoteBegin), MaxQuoted) +
+           Escaped(reason.substr(quoteEnd));
 }
 
 ReadJson Parse(std::string_view text)

@@ -88,9 +88,11 @@ TEST_P(SimulatorUnreadableInput, IsRefusedNamingWhy)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SimulatorUnreadableInput,
     ::testing::Values(
-        UnreadableInput{"Missing", [](const std::filesystem::path& folder) { return (folder / "absent.json").string(); },
+        UnreadableInput{"Missing",
+                        [](const std::filesystem::path& folder) { return (folder / "absent.json").string(); },
                         "No such file or directory"},
-        UnreadableInput{"Folder", [](const std::filesystem::path& folder) { return folder.string(); }, "is a folder"},
+        UnreadableInput{"Folder", [](const std::filesystem::path& folder) { return folder.string(); },
+                        "is a folder"},
         UnreadableInput{"LoopOfLinks",
                         [](const std::filesystem::path& folder)
                         {
@@ -107,13 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                             return path.string();
                         },
                         "not a regular file"},
-        UnreadableInput{"EndlessDevice", [](const std::filesystem::path&) { return std::string("/dev/zero"); },
+        UnreadableInput{"EndlessDevice",
+                        [](const std::filesystem::path&) { return std::string("/dev/zero"); },
                         "not a regular file"},
         UnreadableInput{"TooLarge",
                         [](const std::filesystem::path& folder)
                         {
                             const auto path = folder / "large.json";
-                            std::ofstream(path) << std::string(Network::SavedGameFormat::MaxTextLength + 1, ' ');
+                            std::ofstream(path)
+                                << std::string(Network::SavedGameFormat::MaxTextLength + 1, ' ');
                             return path.string();
                         },
                         "holds more than 262144 bytes"}),
@@ -156,7 +160,8 @@ TEST_F(SimulatorFiles, ASaveThatCannotBeWrittenKeepsTheOldFileWhole)
     EXPECT_EQ(Run({"--via-server", "--seed", "3", "--think", "0,0", "--save-after", "13", path.string()}), 1);
 
     std::ifstream file(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), "old save");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()),
+              "old save");
     EXPECT_NE(errors.str().find("cannot write the saved game"), std::string::npos) << errors.str();
 }
 
@@ -164,6 +169,7 @@ TEST_F(SimulatorFiles, ASaveThatCannotBeWrittenKeepsTheOldFileWhole)
 TEST_F(SimulatorFiles, ATraceThatCannotBeWrittenFailsTheRun)
 {
     EXPECT_EQ(Run({"--via-server", "--seed", "3", "--think", "0,0", "--trace", "/dev/full"}), 1);
-    EXPECT_NE(errors.str().find("cannot write the trace file /dev/full: No space left on device"), std::string::npos)
+    EXPECT_NE(errors.str().find("cannot write the trace file /dev/full: No space left on device"),
+              std::string::npos)
         << errors.str();
 }

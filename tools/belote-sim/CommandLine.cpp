@@ -86,7 +86,8 @@ std::optional<Belot::Engine::Game::RoundState> CommandLine::ReadSavedGame(const 
     }
     if (!text)
     {
-        errors << "belote-sim: cannot read the saved game \"" << path << "\": " << std::strerror(ENOENT) << '\n';
+        errors << "belote-sim: cannot read the saved game \"" << path << "\": " << std::strerror(ENOENT)
+               << '\n';
         return std::nullopt;
     }
     try

@@ -210,7 +210,6 @@ public:
     }
 
 private:
-
     void Handle(WebsocketEvents kind, const Network::Data::BaseSocketReceiveBody& body)
     {
         using namespace Network::Data;
@@ -288,7 +287,8 @@ private:
         ReleaseGameThread();
         if (text.empty())
         {
-            throw std::runtime_error("cannot write the saved game to " + options.SaveFile + ": no game was stored");
+            throw std::runtime_error("cannot write the saved game to " + options.SaveFile +
+                                     ": no game was stored");
         }
         // Written as the game writes its own: a full disk leaves the old file whole, never a cut one.
         try
