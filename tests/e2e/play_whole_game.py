@@ -28,6 +28,7 @@ BIDDING_POPUPS = ("TakeTrumpSinglePopup/", "TakeTrumpPopup/")
 ROUND_RESULT = "RoundResultPopup/"
 GAME_RESULT = "GameResultPopup/"
 GAME_RESULT_REPLAY = "/_replayButton"
+GAME_RESULT_LEAVE = "GameResultPopup/_strip/_replayPanel/_leaveButton"
 SETTINGS_BUTTON = "GameplayScreen/_container/_settingsButton"
 LEAVE_BUTTON = "GameplayScreen/_settingsPanel/_leaveButton"
 LEAVE_POPUP_YES = "LeaveGamePopup/_yesButton"
@@ -58,28 +59,38 @@ class Player:
             self.game.screenshot(os.path.join(self.output, f"e2e-{name}.png"))
 
     def step(self, screen):
-        """One move if the screen asks for one; returns what was done."""
+        """One move if the screen asks for one; returns what was done. A widget is tapped once it
+        has stopped moving (a playable card rises as the turn comes, a popup slides in); a tap
+        that did not take is simply made again on a later step."""
         for popup in BIDDING_POPUPS:
             choices = buttons(screen, popup)
             if choices:
                 self.shot("bidding")
                 # Take now and then so that rounds are played out, not only dealt again.
                 choice = self.random.choice(choices)
-                self.game.tap(choice)
-                self.bids += 1
-                time.sleep(0.3)
-                return f"bid {choice.path}"
+                return self.tap_settled(choice, "bid")
         cards = [node for node in screen.tappable(HAND_CARD)]
         if cards:
             self.shot("users-turn")
-            card = self.random.choice(cards)
-            self.game.tap(card)
-            self.cards += 1
-            time.sleep(0.3)
-            return f"played {card.text}"
+            return self.tap_settled(self.random.choice(cards), "played")
         if screen.has_path(ROUND_RESULT):
             self.shot("round-result")
         return None
+
+    def tap_settled(self, chosen, verb):
+        def same(screen):
+            return [node for node in screen.tappable(chosen.path) if node.path == chosen.path]
+        try:
+            target = self.game.settled(same, 3, chosen.path)
+        except GameFailure:
+            return None  # it went away meanwhile: look again
+        self.game.tap(target)
+        if verb == "bid":
+            self.bids += 1
+        else:
+            self.cards += 1
+        time.sleep(0.3)
+        return f"{verb} {target.path} {target.text}"
 
     def play_until(self, done, seconds, what):
         deadline = time.monotonic() + seconds
@@ -95,6 +106,14 @@ class Player:
 
 def replay_button(screen):
     return [node for node in screen.tappable(GAME_RESULT) if node.path.endswith(GAME_RESULT_REPLAY)]
+
+
+def games_won(screen):
+    """1 for the game result's won look (also shown for a tie, which counts as won), 0 for the lost one."""
+    banner = screen.texts("GameResultPopup/_gameResultBaner/_mainText")
+    if banner not in (["You won!"], ["You lost"]):
+        raise GameFailure(f"the game result's banner says {banner}")
+    return 1 if banner == ["You won!"] else 0
 
 
 def sit_at_the_first_table(game):
@@ -120,18 +139,28 @@ def whole_game(binary, output, work):
         started = time.monotonic()
         result = player.play_until(lambda s: replay_button(s), GAME_SECONDS, "game result")
         game.screenshot(os.path.join(output, "e2e-game-result.png"))
+        wins = games_won(result)
         print(f"game to 201 played in {time.monotonic() - started:.0f} s: {player.bids} bids, {player.cards} cards")
         assert player.cards >= 8, "a whole game was played with fewer than eight cards of the user"
 
         game.tap(game.settled(replay_button, 10, "the replay button"))
         cards_before = player.cards
-        player.play_until(lambda s: s.has_path(ROUND_RESULT) and player.cards >= cards_before + 8, 180,
-                          "round of the replayed game")
+        # One round of the new game (seven taps: the last card plays itself), until its result; a
+        # round that reaches 201 by itself ends the game there.
+        player.play_until(lambda s: player.cards >= cards_before + 7 and (s.has_path(ROUND_RESULT) or replay_button(s)),
+                          180, "round of the replayed game")
         player.play_until(lambda s: not s.has_path(ROUND_RESULT), 30, "the round result to close")
+        time.sleep(1.0)
 
-        tap_when_there(game, SETTINGS_BUTTON, 15, "the settings button")
-        tap_when_there(game, LEAVE_BUTTON, 5, "the leave button")
-        tap_when_there(game, LEAVE_POPUP_YES, 5, "the leave question")
+        if replay_button(game.screen()):
+            wins += games_won(game.screen())
+            # The replayed game ended in its first round (a capot or large declarations reach 201):
+            # its result popup leads back to the lobby, and the screen's leave button only clicks.
+            tap_when_there(game, GAME_RESULT_LEAVE, 15, "the game result's way to the lobby")
+        else:
+            tap_when_there(game, SETTINGS_BUTTON, 15, "the settings button")
+            tap_when_there(game, LEAVE_BUTTON, 5, "the leave button")
+            tap_when_there(game, LEAVE_POPUP_YES, 5, "the leave question")
         game.wait_for(lambda s: s.tappable(LOBBY_FIRST_TABLE), 15, "the lobby after leaving")
         game.screenshot(os.path.join(output, "e2e-back-in-the-lobby.png"))
         code = game.quit()
@@ -144,8 +173,8 @@ def whole_game(binary, output, work):
     print(f"stored: game-count {stored.get('game-count')}, won-count {stored.get('won-count')}")
     if stored.get("game-count") != 2:
         raise GameFailure(f"two tables were played but the profile counts {stored.get('game-count')}")
-    if stored.get("won-count", 0) not in (0, 1):
-        raise GameFailure(f"one game ended but the profile counts {stored.get('won-count')} won")
+    if stored.get("won-count", 0) != wins:
+        raise GameFailure(f"{wins} of the games ended won but the profile counts {stored.get('won-count')} won")
     if "last-session-progress" in stored:
         raise GameFailure("a game left at the lobby is still stored for resuming")
 
@@ -157,9 +186,8 @@ def resume(binary, output, work):
     player = Player(game, output, seed=501)
     try:
         sit_at_the_first_table(game)
-        # Into the third trick: three cards of the user gone, the fourth just tapped.
-        player.play_until(lambda s: player.cards >= 4, 300, "the user's fourth card")
-        hand = game.wait_for(lambda s: len(s.texts(HAND_CARD)) == 4, 10, "the hand of four cards")
+        # Into the fourth trick: four of the user's cards gone, the trick under way.
+        hand = player.play_until(lambda s: len(s.texts(HAND_CARD)) == 4, 300, "the user's fourth card played")
         held = sorted(hand.texts(HAND_CARD))
         game.screenshot(os.path.join(output, "e2e-before-quit.png"))
         code = game.quit()
