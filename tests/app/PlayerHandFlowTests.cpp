@@ -109,7 +109,6 @@ TEST(PlayerHandFlow, TheUserSeesFiveThenEightCardsAndPlaysTheLegalOnesByTapping)
     // Given a game dealt at the first table
     AppTest::AppHarness harness(SmallWindow());
     StartGameAtTable(harness, 0);
-    App::SceneContextInstaller& scene = harness.Scene();
 
     // Then the five dealt cards show face up, none tappable while the user bids
     ASSERT_TRUE(StepUntil(harness, [&] { return HandCards(harness).size() == 5; }));

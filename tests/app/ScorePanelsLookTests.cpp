@@ -237,9 +237,9 @@ TEST_P(ScorePanelsLook, TheScoresAndTheLastTrickMidRoundInEveryLanguage)
 INSTANTIATE_TEST_SUITE_P(Windows, ScorePanelsLook,
                          ::testing::Values(WindowCase{"1920x1080", 1920, 1080}, WindowCase{"4x3", 1440, 1080},
                                            WindowCase{"800x450", 800, 450}),
-                         [](const ::testing::TestParamInfo<WindowCase>& info)
+                         [](const ::testing::TestParamInfo<WindowCase>& testCase)
                          {
-                             std::string name = info.param.name;
+                             std::string name = testCase.param.name;
                              for (char& c : name)
                              {
                                  c = c == 'x' ? '_' : c;

@@ -129,7 +129,8 @@ protected:
                                    harness.Scene().Screens(),
                                    harness.Scene().Popups(),
                                    harness.Scene().Panels(),
-                                   harness.Scene().Platform().Loop.GetTimers()};
+                                   harness.Scene().Platform().Loop.GetTimers(),
+                                   {}};
     Services::RoomService _room{harness.preferences, 3};
     GameplayPopupsManager _popups{harness.Scene().Templates(), harness.App().Stage().Root(),
                                   harness.Scene().EventSystem()};
@@ -199,5 +200,5 @@ TEST_P(TablePopupsLook, EveryTablePopupInEveryLanguage)
 INSTANTIATE_TEST_SUITE_P(TablePopupsLook, TablePopupsLook,
                          ::testing::Values(WindowCase{"1920x1080", 1920, 1080}, WindowCase{"4x3", 1440, 1080},
                                            WindowCase{"800x450", 800, 450}),
-                         [](const ::testing::TestParamInfo<WindowCase>& info)
-                         { return std::string("Window") + info.param.Name; });
+                         [](const ::testing::TestParamInfo<WindowCase>& testCase)
+                         { return std::string("Window") + testCase.param.Name; });

@@ -224,24 +224,25 @@ void OpponentHandView::ShowAnnouncement(const std::vector<Data::Card>& cards)
         {
             return [widget, action]
             {
-                if (Node* card = widget->GetRect())
+                if (Node* target = widget->GetRect())
                 {
-                    action(*card);
+                    action(*target);
                 }
             };
         };
         Sequence()
-            .Do(step([this, shown](Node& card)
-                     { Context().Tweens().Move(card, shown, _playDuration).SetEase(Ease::OutExpo); }))
+            .Do(step([this, shown](Node& moved)
+                     { Context().Tweens().Move(moved, shown, _playDuration).SetEase(Ease::OutExpo); }))
             .Wait(_playDuration)
-            .Do(step([this, turned](Node& card)
-                     { Context().Tweens().Rotate(card, turned, AnnounceTurnSeconds, RotationPath::Direct); }))
+            .Do(step(
+                [this, turned](Node& moved)
+                { Context().Tweens().Rotate(moved, turned, AnnounceTurnSeconds, RotationPath::Direct); }))
             .Wait(AnnounceHoldSeconds)
-            .Do(step([this, base](Node& card)
-                     { Context().Tweens().Rotate(card, base, AnnounceTurnSeconds, RotationPath::Direct); }))
+            .Do(step([this, base](Node& moved)
+                     { Context().Tweens().Rotate(moved, base, AnnounceTurnSeconds, RotationPath::Direct); }))
             .Wait(AnnounceTurnSeconds)
-            .Do(step([this, away](Node& card)
-                     { Context().Tweens().Move(card, away, 2.0 * _playDuration).SetEase(Ease::OutExpo); }))
+            .Do(step([this, away](Node& moved)
+                     { Context().Tweens().Move(moved, away, 2.0 * _playDuration).SetEase(Ease::OutExpo); }))
             .Wait(2.0 * _playDuration)
             .Do([widget] { widget->Destroy(); })
             .Start()

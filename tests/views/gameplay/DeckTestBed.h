@@ -58,11 +58,11 @@ public:
             std::make_unique<DeckView>(scene.context, std::make_unique<DeckViewController>(services)));
         for (int seat = 1; seat <= 3; ++seat)
         {
-            auto* hand = table->Adopt(std::make_unique<OpponentHandView>(
+            auto* opponent = table->Adopt(std::make_unique<OpponentHandView>(
                 scene.context, std::make_unique<HandController>(services, seat), seat));
-            hand->SetDeckRect(deck->TableCardsRect());
-            hand->FollowDeck(*deck);
-            hands[static_cast<std::size_t>(seat)] = hand;
+            opponent->SetDeckRect(deck->TableCardsRect());
+            opponent->FollowDeck(*deck);
+            hands[static_cast<std::size_t>(seat)] = opponent;
         }
         OnBuilt();
         deck->Initialize(nullptr);

@@ -33,30 +33,30 @@ protected:
 TEST_F(GameplayPopupsManagerTest, PopupsGoIntoTheTableOneAtATimeAndTheLastOneUndims)
 {
     TableView& table = MakeTable();
-    auto& popups = table.Services().Popups;
-    auto subscription = popups.Dim().Subscribe([this](bool dim) { dims.push_back(dim); });
+    auto& tablePopups = table.Services().Popups;
+    auto subscription = tablePopups.Dim().Subscribe([this](bool dim) { dims.push_back(dim); });
 
-    popups.ShowPopup("FirstPopup", {.Dim = true, .CloseOnTapOut = false});
-    popups.ShowPopup("SecondPopup", {.Dim = false, .CloseOnTapOut = true});
+    tablePopups.ShowPopup("FirstPopup", {.Dim = true, .CloseOnTapOut = false});
+    tablePopups.ShowPopup("SecondPopup", {.Dim = false, .CloseOnTapOut = true});
     scene.Step(0.5);
-    ASSERT_NE(popups.Current(), nullptr);
-    EXPECT_EQ(popups.Current()->Parent(), &table);
-    EXPECT_EQ(popups.QueuedCount(), 1u);
+    ASSERT_NE(tablePopups.Current(), nullptr);
+    EXPECT_EQ(tablePopups.Current()->Parent(), &table);
+    EXPECT_EQ(tablePopups.QueuedCount(), 1u);
     EXPECT_EQ(Logged("SecondPopup init"), 0);
-    EXPECT_TRUE(popups.CloseOnTapOut().Value());
+    EXPECT_TRUE(tablePopups.CloseOnTapOut().Value());
 
-    popups.HidePopup();
+    tablePopups.HidePopup();
     scene.Step(1.0);
-    EXPECT_EQ(popups.Current()->Name(), "SecondPopup");
-    popups.HidePopup();
+    EXPECT_EQ(tablePopups.Current()->Name(), "SecondPopup");
+    tablePopups.HidePopup();
     scene.Step(1.0);
-    EXPECT_EQ(popups.Current(), nullptr);
+    EXPECT_EQ(tablePopups.Current(), nullptr);
     ASSERT_FALSE(dims.empty());
     EXPECT_FALSE(dims.back());
 
     // With nothing on screen a hide does nothing
     const std::size_t lines = log.size();
-    popups.HidePopup();
+    tablePopups.HidePopup();
     scene.Step(0.5);
     EXPECT_EQ(log.size(), lines);
 }
@@ -64,20 +64,20 @@ TEST_F(GameplayPopupsManagerTest, PopupsGoIntoTheTableOneAtATimeAndTheLastOneUnd
 TEST_F(GameplayPopupsManagerTest, APriorityPopupHidesTheCurrentOneWhichComesBackAfterIt)
 {
     TableView& table = MakeTable();
-    auto& popups = table.Services().Popups;
-    popups.ShowPopup("FirstPopup", {.Dim = true, .CloseOnTapOut = false});
+    auto& tablePopups = table.Services().Popups;
+    tablePopups.ShowPopup("FirstPopup", {.Dim = true, .CloseOnTapOut = false});
     scene.Step(0.5);
-    popups.ShowPriorityPopup("OverPopup", {.Dim = true, .CloseOnTapOut = false});
+    tablePopups.ShowPriorityPopup("OverPopup", {.Dim = true, .CloseOnTapOut = false});
     scene.Step(1.0);
     EXPECT_EQ(Logged("FirstPopup hidden"), 1);
     EXPECT_EQ(Logged("OverPopup shown"), 1);
-    EXPECT_EQ(popups.Current()->Name(), "FirstPopup");
+    EXPECT_EQ(tablePopups.Current()->Name(), "FirstPopup");
 
-    popups.HidePopup();
+    tablePopups.HidePopup();
     scene.Step(1.0);
-    EXPECT_EQ(popups.Priority(), nullptr);
+    EXPECT_EQ(tablePopups.Priority(), nullptr);
     EXPECT_EQ(Logged("FirstPopup shown"), 2);
-    EXPECT_TRUE(popups.Dim().Value());
+    EXPECT_TRUE(tablePopups.Dim().Value());
 }
 
 } // namespace

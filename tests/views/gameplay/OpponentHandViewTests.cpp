@@ -65,14 +65,14 @@ TEST_P(PlayedCardLanding, APlayedCardFliesFaceUpToTheSeatsPlaceInTheTrick)
     FirstDealDone(PlayerPosition::South);
     player.SetTrump(3);
     const int seat = Belot::Engine::Players::PlayerPositionExtensions::Index(GetParam().seat);
-    OpponentHandView& hand = Hand(seat);
-    ASSERT_EQ(hand.ClosedCardCount(), 5);
+    OpponentHandView& opponent = Hand(seat);
+    ASSERT_EQ(opponent.ClosedCardCount(), 5);
 
     // When the seat plays the Ace of Spades
     Played(GetParam().seat, Card{3, 7});
 
     // Then it leaves the closed hand, shows its face at once and joins the table's cards
-    EXPECT_EQ(hand.ClosedCardCount(), 4);
+    EXPECT_EQ(opponent.ClosedCardCount(), 4);
     EXPECT_EQ(CountOf("cardPlace"), 1u);
     auto cards = TableCards();
     ASSERT_EQ(cards.size(), 1u);
@@ -80,12 +80,12 @@ TEST_P(PlayedCardLanding, APlayedCardFliesFaceUpToTheSeatsPlaceInTheTrick)
     EXPECT_TRUE(card.IsFaceShown());
     EXPECT_EQ(TextOf(card), "A♠");
     EXPECT_EQ(card.GetRect()->Parent(), &deck->TableCardsRect());
-    EXPECT_EQ(hand.PlayCardSeconds(), GetParam().seconds);
+    EXPECT_EQ(opponent.PlayCardSeconds(), GetParam().seconds);
 
     // And it lands, turned towards its seat, at the seat's place in the loose cross
     scene.Step(GetParam().seconds + 0.05);
     const Platform::Vec2 place = card.GetRect()->AnchoredPosition();
-    const Platform::Vec2 wanted = hand.PlayedCardPosition();
+    const Platform::Vec2 wanted = opponent.PlayedCardPosition();
     EXPECT_NEAR(place.X, wanted.X, 0.5f);
     EXPECT_NEAR(place.Y, wanted.Y, 0.5f);
     EXPECT_FLOAT_EQ(card.GetRect()->Rotation(), GetParam().rotation);

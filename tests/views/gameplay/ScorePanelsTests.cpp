@@ -53,7 +53,8 @@ protected:
               *bed.screens,
               *bed.popups,
               *bed.panels,
-              bed.scene.loop.GetTimers()},
+              bed.scene.loop.GetTimers(),
+              {}},
           table{app, room, tablePopups}
     {
         Services::OBStatic::ResetToInitialState();

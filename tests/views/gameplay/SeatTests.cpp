@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Seats, SeatDealerTest,
                                            DealerCase{"EastFirst", PlayerPosition::East, 0},
                                            DealerCase{"NorthFirst", PlayerPosition::North, 1},
                                            DealerCase{"WestFirst", PlayerPosition::West, 2}),
-                         [](const ::testing::TestParamInfo<DealerCase>& info)
-                         { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<DealerCase>& testCase)
+                         { return std::string(testCase.param.Name); });
 
 TEST_F(SeatTest, ABidShowsItsBubbleUntilTheNextSeatPlays)
 {

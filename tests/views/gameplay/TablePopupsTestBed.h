@@ -105,8 +105,8 @@ public:
     Services::RoomService room{preferences, 7};
     Views::Gameplay::GameplayPopupsManager tablePopups{scene.templates, scene.stage.Root(), eventSystem};
     Views::ControllerServices app{
-        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
-        *panels, scene.loop.GetTimers()};
+        network, scene.dispatcher,       player, sound, *scene.localization, *screens, *popups,
+        *panels, scene.loop.GetTimers(), {}};
     Views::Gameplay::TableServices services{app, room, tablePopups};
     Platform::UI::Node* table = nullptr;
 };

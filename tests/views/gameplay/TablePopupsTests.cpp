@@ -225,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(TablePopups, RoundTotals,
                                                      81, WinLoseState::TheyWon, "81", "81", "roundWin"},
                                            RoundCase{"TheyTakeAndFail", PlayerPosition::West, 82, 80,
                                                      WinLoseState::TheyLost, "162", "0", "roundWin"}),
-                         [](const ::testing::TestParamInfo<RoundCase>& info)
-                         { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<RoundCase>& testCase)
+                         { return std::string(testCase.param.Name); });
 
 TEST_F(TablePopups, DeclarationsAreCountedByKindAndATeamWithoutAnyShowsDashes)
 {
@@ -349,8 +349,8 @@ INSTANTIATE_TEST_SUITE_P(TablePopups, GameTotals,
                          ::testing::Values(GameCase{"Won", 215, 150, true, "win", 1},
                                            GameCase{"Lost", 150, 215, false, "lose", 0},
                                            GameCase{"ATieLooksWonButSoundsLost", 205, 205, true, "lose", 1}),
-                         [](const ::testing::TestParamInfo<GameCase>& info)
-                         { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<GameCase>& testCase)
+                         { return std::string(testCase.param.Name); });
 
 TEST_F(TablePopups, ReplayAsksForAFreshTableWithTheSameTargetAndDeclarations)
 {

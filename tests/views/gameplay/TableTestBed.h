@@ -135,8 +135,8 @@ public:
     }
 
     Views::ControllerServices app{
-        network, scene.dispatcher,      player, sound, *scene.localization, *screens, *popups,
-        *panels, scene.loop.GetTimers()};
+        network, scene.dispatcher,       player, sound, *scene.localization, *screens, *popups,
+        *panels, scene.loop.GetTimers(), {}};
     Platform::UI::Node* container = nullptr;
 };
 

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BidsCase{"OnlyPass", {0}, TakeTrumpSinglePopup::ViewName},
                       BidsCase{"SecondTurnFourBids", {0, 1, 2, 8}, TakeTrumpPopup::ViewName},
                       BidsCase{"ThreeBidsOpenNothing", {0, 1, 2}, ""}),
-    [](const ::testing::TestParamInfo<BidsCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<BidsCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST_F(TableViewTest, EachBiddingTurnOpensItsPopupOncePerDeal)
 {
