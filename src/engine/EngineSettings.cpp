@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <algorithm>
 #include <utility>
 
 namespace Belot::Engine
@@ -18,10 +19,10 @@ int EngineSettings::DrawPauseLength(ThinkPace pace)
     return length > 0 ? length : 0;
 }
 
-void EngineSettings::WaitForDrawnPause(ThinkPace pace)
+void EngineSettings::WaitForDrawnPause(ThinkPace pace, long long spentMilliseconds)
 {
     ThrowIfStopRequested();
-    const auto length = std::chrono::milliseconds(DrawPauseLength(pace));
+    const auto length = std::chrono::milliseconds(std::max(0LL, DrawPauseLength(pace) - spentMilliseconds));
     if (length.count() == 0)
     {
         return;

@@ -46,6 +46,19 @@ public:
         WaitForDrawnPause(pace);
     }
 
+    // The rest of a think pause of which `spentMilliseconds` have already gone by (a computer
+    // player's own thinking): the pause is drawn as Wait draws it and only what is left is waited.
+    static void WaitRest(long long spentMilliseconds)
+    {
+        const ThinkPace pace = CurrentThinkPace();
+        if (pace.Min == 0 && pace.Max == 0)
+        {
+            ThrowIfStopRequested();
+            return;
+        }
+        WaitForDrawnPause(pace, spentMilliseconds);
+    }
+
     // The length of the next pause of the calling thread's pace: ThreadSafeRandom::Next(min, max),
     // or min when min >= max; never negative.
     static int DrawPauseLength() { return DrawPauseLength(CurrentThinkPace()); }
@@ -93,7 +106,7 @@ public:
 
 private:
     static int DrawPauseLength(ThinkPace pace);
-    static void WaitForDrawnPause(ThinkPace pace);
+    static void WaitForDrawnPause(ThinkPace pace, long long spentMilliseconds = 0);
     [[noreturn]] static void ThrowStopped();
 
     // Plain pointers with constant initialisers, so reading them on every turn costs one load.

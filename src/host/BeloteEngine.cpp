@@ -1,6 +1,7 @@
 #include "host/BeloteEngine.h"
 
 #include "ai/bot/BeloteBot.h"
+#include "ai/expert/ExpertPlayer.h"
 #include "common/Subscription.h"
 #include "engine/GameStoppedException.h"
 #include "engine/mechanics/BelotGame.h"
@@ -24,10 +25,9 @@ using Players::PlayerPosition;
 // the block outlives whichever ends last.
 struct BeloteEngine::Session
 {
-    Session()
-        : south(stopSource.get_token()), east(std::make_unique<AI::Bot::BeloteBot>()),
-          north(std::make_unique<AI::Bot::BeloteBot>()), west(std::make_unique<AI::Bot::BeloteBot>()),
-          game(south, east, north, west)
+    explicit Session(ComputerLevel level)
+        : south(stopSource.get_token()), east(ComputerPlayer(level)), north(ComputerPlayer(level)),
+          west(ComputerPlayer(level)), game(south, east, north, west)
     {
         // The game thread changes its state under the game's lock, so the host may copy it any time.
         game.EnableRoundStateSnapshots();
@@ -36,6 +36,15 @@ struct BeloteEngine::Session
     // Ends every relay: once this returns no relay is running on another thread and none will
     // reach the host again. On the game thread itself (from inside a handler) the lock is taken
     // again by the same thread, and the raise in progress goes on without the host.
+    static std::unique_ptr<Players::IPlayer> ComputerPlayer(ComputerLevel level)
+    {
+        if (level == ComputerLevel::Expert)
+        {
+            return std::make_unique<AI::Expert::ExpertPlayer>();
+        }
+        return std::make_unique<AI::Bot::BeloteBot>();
+    }
+
     void Detach()
     {
         std::lock_guard lock(relayMutex);
@@ -78,19 +87,22 @@ template <typename Session, typename Argument, typename Engine>
 Common::Subscription Relay(Session& session, Common::Event<const void*, const Argument&>& seatEvent,
                            Common::Event<const void*, const Argument&> Engine::*engineEvent, Sender sender)
 {
-    return seatEvent.Subscribe([&session, engineEvent, sender](const void* seat, const Argument& argument) {
-        std::lock_guard lock(session.relayMutex);
-        Engine* host = session.host;
-        if (host != nullptr)
+    return seatEvent.Subscribe(
+        [&session, engineEvent, sender](const void* seat, const Argument& argument)
         {
-            (host->*engineEvent).Raise(sender == Sender::Engine ? static_cast<const void*>(host) : seat, argument);
-        }
-    });
+            std::lock_guard lock(session.relayMutex);
+            Engine* host = session.host;
+            if (host != nullptr)
+            {
+                (host->*engineEvent)
+                    .Raise(sender == Sender::Engine ? static_cast<const void*>(host) : seat, argument);
+            }
+        });
 }
 
 } // namespace
 
-BeloteEngine::BeloteEngine() : session(std::make_shared<Session>())
+BeloteEngine::BeloteEngine(ComputerLevel level) : session(std::make_shared<Session>(level))
 {
     AttachRelays();
 }
@@ -105,27 +117,32 @@ void BeloteEngine::AttachRelays()
     auto& state = *session;
     state.host = this;
     auto& relays = state.relays;
-    const auto relaySeat = [&](Players::IPlayer& seat, auto& inGetBidEvent) {
+    const auto relaySeat = [&](Players::IPlayer& seat, auto& inGetBidEvent)
+    {
         relays.push_back(Relay(state, inGetBidEvent, &BeloteEngine::InGetBid, Sender::Seat));
         relays.push_back(Relay(state, seat.InGetBidAction, &BeloteEngine::OnBidAction, Sender::Engine));
-        relays.push_back(Relay(state, seat.InPlayCardAction, &BeloteEngine::OnPlayCardAction, Sender::Engine));
+        relays.push_back(
+            Relay(state, seat.InPlayCardAction, &BeloteEngine::OnPlayCardAction, Sender::Engine));
         relays.push_back(Relay(state, seat.InfoChangedInPlayCard, &BeloteEngine::InPlayCard, Sender::Seat));
         relays.push_back(Relay(state, seat.InTrickEnd, &BeloteEngine::OnTrickEnd, Sender::Seat));
         relays.push_back(Relay(state, seat.InRoundEnd, &BeloteEngine::OnRoundEnd, Sender::Seat));
         relays.push_back(Relay(state, seat.InGameEnd, &BeloteEngine::OnGameEnd, Sender::Seat));
-        relays.push_back(Relay(state, seat.InfoChangedInGetAnnounces, &BeloteEngine::InGetAnnounces, Sender::Seat));
+        relays.push_back(
+            Relay(state, seat.InfoChangedInGetAnnounces, &BeloteEngine::InGetAnnounces, Sender::Seat));
     };
     relaySeat(state.south, state.south.InfoChangedInGetBid);
     relaySeat(state.east, state.east.InfoChangedInGetBid);
     relaySeat(state.north, state.north.InfoChangedInGetBid);
     relaySeat(state.west, state.west.InfoChangedInGetBid);
     // Only the human seat is told the hands.
-    relays.push_back(Relay(state, state.south.InCardDistribution, &BeloteEngine::InCardDistribution, Sender::Engine));
+    relays.push_back(
+        Relay(state, state.south.InCardDistribution, &BeloteEngine::InCardDistribution, Sender::Engine));
 }
 
 void BeloteEngine::Start(PlayerPosition firstToPlay, int maxScore, bool isAnnounceEnabled)
 {
-    StartTask(Game::RoundState(firstToPlay, 1, 0, 0, 0, maxScore, Game::GameState::Unknown), isAnnounceEnabled);
+    StartTask(Game::RoundState(firstToPlay, 1, 0, 0, 0, maxScore, Game::GameState::Unknown),
+              isAnnounceEnabled);
 }
 
 void BeloteEngine::StartTask(Game::RoundState roundState, bool isAnnounceEnabled)
@@ -163,16 +180,18 @@ void BeloteEngine::Launch(Game::RoundState roundState, bool isAnnounceEnabled, T
     session->running = true;
     try
     {
-        gameThread = std::thread([shared = session, firstToPlay, maxScore, pace, kind] {
-            if (kind == ThreadKind::Named)
+        gameThread = std::thread(
+            [shared = session, firstToPlay, maxScore, pace, kind]
             {
+                if (kind == ThreadKind::Named)
+                {
                 // Named from inside, so that the name holds before the game raises anything.
 #if defined(__linux__)
-                pthread_setname_np(pthread_self(), "BelotEngine");
+                    pthread_setname_np(pthread_self(), "BelotEngine");
 #endif
-            }
-            RunGame(*shared, firstToPlay, maxScore, pace);
-        });
+                }
+                RunGame(*shared, firstToPlay, maxScore, pace);
+            });
     }
     catch (...)
     {

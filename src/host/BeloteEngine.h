@@ -11,6 +11,7 @@
 #include "engine/game/TrickResult.h"
 #include "engine/players/CardDistributionContext.h"
 #include "engine/players/PlayerGetAnnouncesContext.h"
+#include "host/ComputerLevel.h"
 #include "engine/players/PlayerGetBidContext.h"
 #include "engine/players/PlayerPlayCardContext.h"
 #include "engine/players/PlayerPosition.h"
@@ -36,8 +37,9 @@ namespace Belot::Engine
 class BeloteEngine
 {
 public:
-    // Creates the human seat, the three computer seats and the game, and attaches the relays.
-    BeloteEngine();
+    // Creates the human seat, the three computer seats of the given level and the game, and
+    // attaches the relays.
+    explicit BeloteEngine(ComputerLevel level = ComputerLevel::Standard);
     // Stops the game, as Stop does, if it still runs.
     ~BeloteEngine();
 
@@ -79,7 +81,8 @@ public:
     // The human's answers, from the application's thread. SetBid acts only for South; an empty
     // bid type clears the pending answer. SetPlayCardAction acts whatever the position.
     void SetBid(std::optional<Game::BidType> bidType, bool take, Players::PlayerPosition playerPosition);
-    void SetPlayCardAction(std::optional<Game::PlayCardAction> action, Players::PlayerPosition playerPosition);
+    void SetPlayCardAction(std::optional<Game::PlayCardAction> action,
+                           Players::PlayerPosition playerPosition);
 
     // A consistent snapshot (a copy made under the lock the game thread holds while it changes the
     // state), safe to serialize while the game runs; after Stop (or before any game) a fresh default

@@ -2,10 +2,22 @@
 
 #include "engine/EngineSettings.h"
 
+#include <chrono>
 #include <utility>
 
 namespace Belot::Engine
 {
+
+namespace
+{
+
+long long ElapsedMilliseconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+        .count();
+}
+
+} // namespace
 
 namespace
 {
@@ -16,12 +28,14 @@ template <typename Argument>
 Common::Subscription Forward(Common::Event<const void*, const Argument&>& source,
                              Common::Event<const void*, const Argument&>& target)
 {
-    return source.Subscribe([&target](const void* sender, const Argument& argument) {
-        if (target.HasSubscribers())
+    return source.Subscribe(
+        [&target](const void* sender, const Argument& argument)
         {
-            target.Raise(sender, argument);
-        }
-    });
+            if (target.HasSubscribers())
+            {
+                target.Raise(sender, argument);
+            }
+        });
 }
 
 } // namespace
@@ -46,18 +60,27 @@ Players::BidDecision OpenCardsPlayerDecorator::GetBid(const Players::PlayerGetBi
     {
         InfoChangedInGetBid.Raise(this, context);
     }
-    EngineSettings::Wait();
-    return realPlayer->GetBid(context);
+    // The pause counts the player's own thinking, so a slower player feels no slower; a stopped
+    // game does not ask it at all.
+    EngineSettings::ThrowIfStopRequested();
+    const auto started = std::chrono::steady_clock::now();
+    const auto decision = realPlayer->GetBid(context);
+    EngineSettings::WaitRest(ElapsedMilliseconds(started));
+    return decision;
 }
 
 Game::PlayCardAction OpenCardsPlayerDecorator::PlayCard(const Players::PlayerPlayCardContext& context)
 {
     cards = *context.MyCards;
-    EngineSettings::Wait();
-    return realPlayer->PlayCard(context);
+    EngineSettings::ThrowIfStopRequested();
+    const auto started = std::chrono::steady_clock::now();
+    auto action = realPlayer->PlayCard(context);
+    EngineSettings::WaitRest(ElapsedMilliseconds(started));
+    return action;
 }
 
-std::vector<Game::Announce> OpenCardsPlayerDecorator::GetAnnounces(const Players::PlayerGetAnnouncesContext& context)
+std::vector<Game::Announce>
+OpenCardsPlayerDecorator::GetAnnounces(const Players::PlayerGetAnnouncesContext& context)
 {
     cards = *context.MyCards;
     return realPlayer->GetAnnounces(context);

@@ -34,8 +34,8 @@ public:
     Players::IPlayer& RealPlayer() const { return *realPlayer; }
     const Cards::CardCollection& GetCards() const { return cards; }
 
-    // Bidding and card play pause for the think time before the wrapped player answers;
-    // declarations are answered at once.
+    // Bidding and card play answer after the think time, which counts the time the wrapped
+    // player took to decide; declarations are answered at once.
     Players::BidDecision GetBid(const Players::PlayerGetBidContext& context) override;
     Game::PlayCardAction PlayCard(const Players::PlayerPlayCardContext& context) override;
     std::vector<Game::Announce> GetAnnounces(const Players::PlayerGetAnnouncesContext& context) override;

@@ -3,9 +3,9 @@
 namespace Network
 {
 
-std::shared_ptr<IGameEngine> BeloteEngineAdapter::Create()
+std::shared_ptr<IGameEngine> BeloteEngineAdapter::Create(Belot::Engine::ComputerLevel level)
 {
-    return std::make_shared<BeloteEngineAdapter>();
+    return std::make_shared<BeloteEngineAdapter>(level);
 }
 
 void BeloteEngineAdapter::StartTask(Belot::Engine::Game::RoundState roundState, bool isAnnounceEnabled,

@@ -12,8 +12,12 @@ namespace Network
 class BeloteEngineAdapter final : public IGameEngine
 {
 public:
-    // A new game, ready to start.
-    static std::shared_ptr<IGameEngine> Create();
+    // A new game with computer seats of the given level, ready to start.
+    static std::shared_ptr<IGameEngine> Create(Belot::Engine::ComputerLevel level);
+    explicit BeloteEngineAdapter(Belot::Engine::ComputerLevel level = Belot::Engine::ComputerLevel::Standard)
+        : _engine(level)
+    {
+    }
 
     EngineEvent<Belot::Engine::Players::CardDistributionContext>& InCardDistribution() override
     {

@@ -225,7 +225,11 @@ void WebsocketImitator::StartEngine(int maxScore, std::optional<RoundState> roun
     StopEngine();
     ReleaseRetiredEngine();
 
-    auto engine = _options.engineFactory();
+    // The settings' level of computer players holds from this table on.
+    const auto level = _preferences.GetInt(ComputerPlayersKey, 0) == 1
+                           ? Belot::Engine::ComputerLevel::Expert
+                           : Belot::Engine::ComputerLevel::Standard;
+    auto engine = _options.engineFactory(level);
     std::vector<Common::Subscription> subscriptions;
     subscriptions.reserve(9);
     subscriptions.push_back(Relay(engine->InCardDistribution(), &WebsocketImitator::CardDistribution));

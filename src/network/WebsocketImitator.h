@@ -3,6 +3,7 @@
 #include "common/Event.h"
 #include "common/Subscription.h"
 #include "engine/game/RoundState.h"
+#include "host/ComputerLevel.h"
 #include "network/IGameEngine.h"
 #include "network/SavedGameWriter.h"
 #include "network/data/BaseSocketReceiveBody.h"
@@ -41,7 +42,8 @@ public:
     using Body = std::shared_ptr<const Data::BaseSocketReceiveBody>;
     using SendBody = std::shared_ptr<const Data::BaseSocketSendBody>;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
-    using EngineFactory = std::function<std::shared_ptr<IGameEngine>()>;
+    // Makes the engine of a new table, with computer seats of the level the settings name.
+    using EngineFactory = std::function<std::shared_ptr<IGameEngine>(Belot::Engine::ComputerLevel)>;
     using ErrorLog = std::function<void(const std::string&)>;
 
     // Preference keys: the saved round state, the moment the application went to the background,
@@ -49,6 +51,8 @@ public:
     static constexpr const char* SessionProgressKey = "last-session-progress";
     static constexpr const char* BackgroundTimeKey = "app-background-time";
     static constexpr const char* DeclarationsKey = "is-declaration-enabled-key";
+    // The computer players' level of the tables started from now on: 0 standard, 1 Expert.
+    static constexpr const char* ComputerPlayersKey = "computer-players-level-key";
 
     // After this long in the background a return reloads the scene.
     static constexpr double BackgroundTerminationSeconds = 20.0;

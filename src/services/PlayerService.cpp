@@ -49,6 +49,7 @@ PlayerService::PlayerService(Platform::IPreferences& preferences, const Platform
     const int storedAvatar = _preferences.GetInt(AvatarKey, 0);
     _avatarIndex = IsAvatarIndex(storedAvatar) ? storedAvatar : 0;
     _isGameWithDeclarations = _preferences.GetInt(DeclarationsKey, 0) == 1;
+    _isExpertComputerPlayers = _preferences.GetInt(ComputerPlayersKey, 0) == 1;
     for (const auto kind : {PlayerEvents::TrumpPopupState, PlayerEvents::DealCards})
     {
         _eventsStreams.emplace(kind, std::make_unique<Common::ReactiveProperty<StreamBody>>());
@@ -113,6 +114,12 @@ void PlayerService::SetIsGameWithDeclarations(bool withDeclarations)
 {
     _isGameWithDeclarations = withDeclarations;
     _preferences.SetInt(DeclarationsKey, withDeclarations ? 1 : 0);
+}
+
+void PlayerService::SetIsExpertComputerPlayers(bool expert)
+{
+    _isExpertComputerPlayers = expert;
+    _preferences.SetInt(ComputerPlayersKey, expert ? 1 : 0);
 }
 
 void PlayerService::SetSessionInfo(const std::string& text)

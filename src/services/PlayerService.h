@@ -36,6 +36,7 @@ public:
     static constexpr const char* AvatarKey = "avatar-key";
     static constexpr const char* LanguageKey = "language-key";
     static constexpr const char* DeclarationsKey = "is-declaration-enabled-key";
+    static constexpr const char* ComputerPlayersKey = "computer-players-level-key";
 
     // Avatar pictures are numbered 0..13; languages 0..3 (English, French, Deutsch, Spain).
     static constexpr int AvatarCount = 14;
@@ -74,6 +75,11 @@ public:
     bool IsGameWithDeclarations() const { return _isGameWithDeclarations; }
     void SetIsGameWithDeclarations(bool withDeclarations);
 
+    // Whether the computer seats of the next tables are Expert players (stored as 1) rather than
+    // standard ones (anything else).
+    bool IsExpertComputerPlayers() const { return _isExpertComputerPlayers; }
+    void SetIsExpertComputerPlayers(bool expert);
+
     const std::string& SessionInfo() const { return _sessionInfo; }
     void SetSessionInfo(const std::string& text);
 
@@ -109,6 +115,7 @@ private:
     Common::ReactiveProperty<AvatarSprite> _avatarStream;
     int _avatarIndex = 0;
     bool _isGameWithDeclarations = false;
+    bool _isExpertComputerPlayers = false;
     mutable int _language = 0;
     std::string _sessionInfo;
     int _trump = -1;

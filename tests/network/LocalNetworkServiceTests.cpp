@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<LocalNetworkService> Create()
     {
         WebsocketImitator::Options options;
-        options.engineFactory = [this]
+        options.engineFactory = [this](Belot::Engine::ComputerLevel)
         {
             auto engine = std::make_shared<FakeGameEngine>();
             engines.push_back(engine);

@@ -58,7 +58,7 @@ public:
         Network::WebsocketImitator::Options options;
         options.thinkTimeMin = 0;
         options.thinkTimeMax = 0;
-        options.engineFactory = [this]
+        options.engineFactory = [this](Belot::Engine::ComputerLevel)
         {
             return std::make_shared<GatedEngine>(*this);
         };

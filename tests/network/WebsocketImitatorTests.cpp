@@ -67,8 +67,9 @@ protected:
     WebsocketImitator::Options MakeOptions()
     {
         WebsocketImitator::Options options;
-        options.engineFactory = [this]
+        options.engineFactory = [this](Belot::Engine::ComputerLevel level)
         {
+            levels.push_back(level);
             auto engine = std::make_shared<FakeGameEngine>();
             engines.push_back(engine);
             return engine;
@@ -122,6 +123,8 @@ protected:
     Platform::MemoryPreferences preferences;
     Platform::Lifecycle lifecycle;
     std::vector<std::shared_ptr<FakeGameEngine>> engines;
+    // The computer players' level each engine was made with.
+    std::vector<Belot::Engine::ComputerLevel> levels;
     std::chrono::system_clock::time_point now = March5;
     std::vector<std::string> errors;
     std::function<void(WebsocketEvents)> onMessage;
@@ -217,6 +220,22 @@ TEST_F(WebsocketImitatorTest, AResumedGameTakesTheDeclarationsSettingWithOnAsDef
         EXPECT_EQ(engines.back()->startedWithAnnounces, test.expected);
         imitator.reset();
     }
+}
+
+TEST_F(WebsocketImitatorTest, TheComputerPlayersSettingHoldsFromTheNextTableOn)
+{
+    using Belot::Engine::ComputerLevel;
+    Start();
+    StartGame();
+    preferences.SetInt(WebsocketImitator::ComputerPlayersKey, 1);
+    // The table in play keeps its players; the next one is seated with the Expert.
+    StartGame();
+    preferences.SetInt(WebsocketImitator::ComputerPlayersKey, 0);
+    StartGame();
+    preferences.SetInt(WebsocketImitator::ComputerPlayersKey, 7);
+    StartGame();
+    EXPECT_THAT(levels, ElementsAre(ComputerLevel::Standard, ComputerLevel::Expert, ComputerLevel::Standard,
+                                    ComputerLevel::Standard));
 }
 
 TEST_F(WebsocketImitatorTest, AnUnreadableSavedGameStartsAsWithNoneAndStaysStored)

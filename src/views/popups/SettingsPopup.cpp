@@ -26,15 +26,16 @@ using Widgets::SettingsButton;
 
 namespace
 {
-constexpr Vec2 CardSize{1080.0f, 856.0f};
+constexpr Vec2 CardSize{1080.0f, 974.0f};
 constexpr float RowLeft = 60.0f;
 constexpr float RowWidth = CardSize.X - 2 * RowLeft;
 constexpr float RowHeight = 100.0f;
 constexpr float RowStep = RowHeight + 18.0f;
 constexpr float FirstRowTop = 196.0f;
-constexpr float ButtonsTop = FirstRowTop + 4 * RowStep + 30.0f;
+constexpr float ButtonsTop = FirstRowTop + 5 * RowStep + 30.0f;
 constexpr Vec2 TooltipSize{860.0f, 364.0f};
 constexpr float RoundButtonSize = 72.0f;
+constexpr float ChooserValueWidth = 260.0f;
 constexpr float AreaDimAlpha = 0.3f;
 
 // Where a point of the card lies on the popup, which covers the canvas around the centred card.
@@ -52,7 +53,14 @@ SettingsPopup::SettingsPopup(Views::ViewContext& context, std::unique_ptr<Settin
     PopupParts::AddTitle(card, context, Keys::SettingsTitle, 92.0f);
     _closeButton = PopupParts::AddCloseButton(card, context, "_closeButton");
 
-    BuildLanguageRow(card, FirstRowTop);
+    const ChooserRow language =
+        BuildChooserRow(card,
+                        {Keys::SettingsLanguage, Art::IconKind::Language, "_previousLanguageButton",
+                         "_nextLanguageButton", "_languageText", nullptr},
+                        FirstRowTop);
+    _previousLanguageButton = language.Previous;
+    _nextLanguageButton = language.Next;
+    _languageText = language.Value;
     _musicButton = BuildSwitch(card, "_musicButton", Keys::SettingsMusic, Art::IconKind::MusicOn,
                                Art::IconKind::MusicOff, FirstRowTop + RowStep);
     _soundButton = BuildSwitch(card, "_soundButton", Keys::SettingsSound, Art::IconKind::SoundOn,
@@ -74,6 +82,15 @@ SettingsPopup::SettingsPopup(Views::ViewContext& context, std::unique_ptr<Settin
         const float captionRight = infoCentre.X - RoundButtonSize / 2 - 16.0f - RowLeft;
         caption->SetSizeDelta({captionRight - captionLeft - RowWidth, 0.0f});
     }
+
+    const ChooserRow players = BuildChooserRow(
+        card,
+        {Keys::SettingsComputerPlayers, Art::IconKind::Profile, "_previousComputerPlayersButton",
+         "_nextComputerPlayersButton", "_computerPlayersText", Keys::SettingsComputerPlayersStandard},
+        FirstRowTop + 4 * RowStep);
+    _previousComputerPlayersButton = players.Previous;
+    _nextComputerPlayersButton = players.Next;
+    _computerPlayersText = static_cast<Localization::LocalizedText*>(players.Value);
 
     const float buttonWidth = (RowWidth - 40.0f) / 2;
     _rulesButton = PopupParts::AddTextButton(card, context,
@@ -111,6 +128,7 @@ void SettingsPopup::OnInitialize(const Views::IViewDataContainer*)
     _musicButton->SetButtonState(_controller->IsMusicOn());
     _soundButton->SetButtonState(_controller->IsSoundOn());
     _declarationButton->SetButtonState(_controller->IsDeclarationsOn());
+    ShowComputerPlayers(_controller->IsExpertComputerPlayers());
     _bindViews.Invoke().Dispose();
 }
 
@@ -119,7 +137,8 @@ void SettingsPopup::OnDeInitialize()
     _controller->DeInitialize();
 }
 
-void SettingsPopup::BuildLanguageRow(Platform::UI::Node& card, float top)
+SettingsPopup::ChooserRow SettingsPopup::BuildChooserRow(Platform::UI::Node& card, const ChooserLook& look,
+                                                         float top)
 {
     Views::ViewContext& context = Context();
     auto* row = card.Add<Platform::UI::Picture>();
@@ -127,35 +146,45 @@ void SettingsPopup::BuildLanguageRow(Platform::UI::Node& card, float top)
     row->SetSprite(context.Sprites.Find(std::string(Art::PanelTintable)));
     row->SetColor(Color::Hex(0xE7B549, 0.16f));
 
-    auto* icon = PopupParts::AddPicture(*row, context, Art::Icon(Art::IconKind::Language),
-                                        {28.0f, 22.0f, 56.0f, 56.0f});
+    auto* icon = PopupParts::AddPicture(*row, context, Art::Icon(look.Icon), {28.0f, 22.0f, 56.0f, 56.0f});
     icon->SetColor(PopupParts::Gold);
     auto* caption = row->Add<Localization::LocalizedText>("_caption", context.Localization, context.Timers(),
-                                                          Keys::SettingsLanguage);
-    caption->SetRect({104.0f, 0.0f, 330.0f, RowHeight});
+                                                          look.CaptionKey);
+    // The caption runs up to the chooser's left arrow.
+    const float captionWidth = RowWidth - 28.0f - 2 * RoundButtonSize - ChooserValueWidth - 16.0f - 104.0f;
+    caption->SetRect({104.0f, 0.0f, captionWidth, RowHeight});
     caption->SetFontSize(36.0f);
     caption->SetWeight(Platform::FontWeight::Bold);
     caption->SetColor(PopupParts::Text);
     caption->SetFit(Platform::TextFit::Shrink);
 
-    // The chooser on the right: previous, the language's name, next.
+    // The chooser on the right: previous, the choice's name, next.
     const float nextCentre = RowLeft + RowWidth - 28.0f - RoundButtonSize / 2;
-    const float labelWidth = 280.0f;
+    const float labelWidth = ChooserValueWidth;
     const float previousCentre = nextCentre - RoundButtonSize - labelWidth;
     const float middle = top + RowHeight / 2;
-    _previousLanguageButton =
-        PopupParts::AddRoundButton(card, context, "_previousLanguageButton", Art::IconKind::ArrowLeft,
-                                   {previousCentre, middle}, RoundButtonSize);
-    _nextLanguageButton =
-        PopupParts::AddRoundButton(card, context, "_nextLanguageButton", Art::IconKind::ArrowRight,
-                                   {nextCentre, middle}, RoundButtonSize);
-    _languageText = card.Add<Platform::UI::Label>("_languageText");
-    _languageText->SetRect({previousCentre + RoundButtonSize / 2, top, labelWidth, RowHeight});
-    _languageText->SetFontSize(36.0f);
-    _languageText->SetWeight(Platform::FontWeight::Bold);
-    _languageText->SetColor(PopupParts::Gold);
-    _languageText->SetAlignment(Platform::HorizontalAlign::Center);
-    _languageText->SetFit(Platform::TextFit::Shrink);
+    ChooserRow chooser;
+    chooser.Previous = PopupParts::AddRoundButton(card, context, look.PreviousName, Art::IconKind::ArrowLeft,
+                                                  {previousCentre, middle}, RoundButtonSize);
+    chooser.Next = PopupParts::AddRoundButton(card, context, look.NextName, Art::IconKind::ArrowRight,
+                                              {nextCentre, middle}, RoundButtonSize);
+    // A value of its own language (the language's name) or a localized one.
+    if (look.ValueKey != nullptr)
+    {
+        chooser.Value = card.Add<Localization::LocalizedText>(look.ValueName, context.Localization,
+                                                              context.Timers(), look.ValueKey);
+    }
+    else
+    {
+        chooser.Value = card.Add<Platform::UI::Label>(look.ValueName);
+    }
+    chooser.Value->SetRect({previousCentre + RoundButtonSize / 2, top, labelWidth, RowHeight});
+    chooser.Value->SetFontSize(36.0f);
+    chooser.Value->SetWeight(Platform::FontWeight::Bold);
+    chooser.Value->SetColor(PopupParts::Gold);
+    chooser.Value->SetAlignment(Platform::HorizontalAlign::Center);
+    chooser.Value->SetFit(Platform::TextFit::Shrink);
+    return chooser;
 }
 
 SettingsButton* SettingsPopup::BuildSwitch(Platform::UI::Node& card, const char* name, const char* key,
@@ -231,6 +260,11 @@ void SettingsPopup::BindViews()
         [this] { _controller->ChangeDeclarations(_declarationButton->IsClicked()); });
     _previousLanguageButton->OnClick([this] { ChangeLanguage(MoveDirection::Back); });
     _nextLanguageButton->OnClick([this] { ChangeLanguage(MoveDirection::Next); });
+    // Two choices: either arrow goes to the other one.
+    _previousComputerPlayersButton->OnClick([this]
+                                            { ShowComputerPlayers(_controller->ToggleComputerPlayers()); });
+    _nextComputerPlayersButton->OnClick([this]
+                                        { ShowComputerPlayers(_controller->ToggleComputerPlayers()); });
     _rulesButton->OnClick(
         [this]
         {
@@ -257,6 +291,12 @@ void SettingsPopup::BindViews()
 void SettingsPopup::ShowLanguage()
 {
     _languageText->SetText(std::string(LanguagesName(_lang)));
+}
+
+void SettingsPopup::ShowComputerPlayers(bool expert)
+{
+    _computerPlayersText->SetLocalizationKey(expert ? Keys::SettingsComputerPlayersExpert
+                                                    : Keys::SettingsComputerPlayersStandard);
 }
 
 void SettingsPopup::ChangeLanguage(MoveDirection direction)

@@ -17,6 +17,11 @@ class Label;
 class Node;
 } // namespace Platform::UI
 
+namespace Localization
+{
+class LocalizedText;
+}
+
 namespace Views::Widgets
 {
 class SettingsButton;
@@ -26,7 +31,7 @@ namespace Views::Popups
 {
 
 // The settings: the language chooser, the music, sound and declarations switches (with a
-// tooltip that explains declarations), and the rules and exit buttons.
+// tooltip that explains declarations), the computer players' chooser, and the rules and exit buttons.
 class SettingsPopup : public Views::BasePopup
 {
 public:
@@ -44,8 +49,25 @@ protected:
     void OnDeInitialize() override;
 
 private:
-    // Building the template.
-    void BuildLanguageRow(Platform::UI::Node& card, float top);
+    // Building the template. A chooser row is a caption with an icon, and a value between a
+    // previous and a next arrow (the language, the computer players).
+    struct ChooserLook
+    {
+        const char* CaptionKey;
+        Platform::Art::ArtNames::IconKind Icon;
+        const char* PreviousName;
+        const char* NextName;
+        const char* ValueName;
+        // The value's text key when the value is localized (it is then a LocalizedText).
+        const char* ValueKey;
+    };
+    struct ChooserRow
+    {
+        Platform::UI::Button* Previous = nullptr;
+        Platform::UI::Button* Next = nullptr;
+        Platform::UI::Label* Value = nullptr;
+    };
+    ChooserRow BuildChooserRow(Platform::UI::Node& card, const ChooserLook& look, float top);
     Widgets::SettingsButton* BuildSwitch(Platform::UI::Node& card, const char* name, const char* key,
                                          Platform::Art::ArtNames::IconKind iconOn,
                                          Platform::Art::ArtNames::IconKind iconOff, float top);
@@ -53,6 +75,7 @@ private:
     void BindViews();
 
     void ShowLanguage();
+    void ShowComputerPlayers(bool expert);
     void ChangeLanguage(MoveDirection direction);
     // The three buttons that close the popup switch each other off first.
     void DisableClosingButtons();
@@ -75,6 +98,9 @@ private:
     Platform::UI::Button* _clickableArea = nullptr;
     Platform::UI::Button* _infoCloseButton = nullptr;
     Platform::UI::Label* _languageText = nullptr;
+    Platform::UI::Button* _previousComputerPlayersButton = nullptr;
+    Platform::UI::Button* _nextComputerPlayersButton = nullptr;
+    Localization::LocalizedText* _computerPlayersText = nullptr;
     // The information tooltip's frame.
     Platform::UI::Node* _tooltip = nullptr;
     bool _isTooltipShown = false;

@@ -11,7 +11,6 @@
 #include "views/popups/ExitGamePopup.h"
 #include "views/popups/RulesPopup.h"
 
-
 namespace Views::Popups
 {
 
@@ -65,6 +64,18 @@ bool SettingsPopupController::IsSoundOn() const
 bool SettingsPopupController::IsDeclarationsOn() const
 {
     return _playerService.IsGameWithDeclarations();
+}
+
+bool SettingsPopupController::IsExpertComputerPlayers() const
+{
+    return _playerService.IsExpertComputerPlayers();
+}
+
+bool SettingsPopupController::ToggleComputerPlayers()
+{
+    _soundManager.PlaySFX(SoundType::Button3);
+    _playerService.SetIsExpertComputerPlayers(!_playerService.IsExpertComputerPlayers());
+    return _playerService.IsExpertComputerPlayers();
 }
 
 void SettingsPopupController::ToggleMusic()

@@ -23,8 +23,8 @@ class PopupsManager;
 namespace Views::Popups
 {
 
-// The settings: the interface language, music, sound effects and declarations, and the ways on
-// to the rules and to leaving the application.
+// The settings: the interface language, music, sound effects, declarations and the computer
+// players' level, and the ways on to the rules and to leaving the application.
 class SettingsPopupController
 {
 public:
@@ -43,6 +43,7 @@ public:
     bool IsMusicOn() const;
     bool IsSoundOn() const;
     bool IsDeclarationsOn() const;
+    bool IsExpertComputerPlayers() const;
 
     // The switches' taps: music and sound click, then toggle their level. Declarations, silently,
     // take the opposite of what the switch showed before the tap; they apply to the games started
@@ -50,6 +51,9 @@ public:
     void ToggleMusic();
     void ToggleSound();
     void ChangeDeclarations(bool wasOn);
+    // The computer players' chooser: either arrow clicks and switches between Standard and
+    // Expert, which is stored and seats the next table. Returns whether Expert is now chosen.
+    bool ToggleComputerPlayers();
 
     // The rules and exit buttons close the settings and queue their popup; close just closes.
     void ShowRules();
