@@ -18,8 +18,9 @@ struct ExpertSettings
     // Deals drawn for each bid the turn allows, and the whole tricks searched beyond the first.
     int BidDeals = 16;
     int BidTrickLimit = 1;
-    // A bid is made when its expected points per round for the seat's team exceed this.
-    int BidMargin = 0;
+    // A bid is made when its expected points per round for the seat's team exceed this. The open-hand
+    // estimate flatters the taker, so a bid must promise a clear gain over passing.
+    int BidMargin = 40;
     // The seed of every draw; each decision mixes it with what the seat sees.
     std::uint64_t Seed = 0;
 };
