@@ -4,6 +4,7 @@
 #include "engine/EngineSettings.h"
 #include "engine/game/Bid.h"
 #include "engine/players/PlayerGetBidContext.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,11 @@ struct PointsCase
     const char* why;
 };
 
+void PrintTo(const PointsCase& c, std::ostream* out)
+{
+    *out << c.why;
+}
+
 class BeloteBotCardPoints : public ::testing::TestWithParam<PointsCase>
 {
 };
@@ -84,28 +90,33 @@ TEST_P(BeloteBotCardPoints, ScoresEachCardWithWhatGoesWithIt)
 
 INSTANTIATE_TEST_SUITE_P(
     HeartsTrump, BeloteBotCardPoints,
-    ::testing::Values(PointsCase{{"JH"}, 0, 20, "Jack of trumps"},
-                      PointsCase{{"9H"}, 0, 15, "Nine of trumps without the Jack"},
-                      PointsCase{{"JH", "9H"}, 0, 45, "Nine of trumps with the Jack"},
-                      PointsCase{{"AH"}, 0, 11, "Ace of trumps alone"},
-                      PointsCase{{"AH", "9H"}, 0, 21 + 15, "Ace of trumps with the Nine only"},
-                      PointsCase{{"AH", "JH"}, 0, 21 + 20, "Ace of trumps with the Jack only"},
-                      PointsCase{{"10H"}, 0, 10, "Ten of trumps"},
-                      PointsCase{{"QH"}, 0, 0, "Queen of trumps without the King"},
-                      PointsCase{{"QH", "KH"}, 0, 20, "Queen of trumps with the King; the King is worth nothing"},
-                      PointsCase{{"8H", "7H"}, 0, 0, "low trumps"},
-                      PointsCase{{"AC"}, 0, 13, "Ace of a side suit"},
-                      PointsCase{{"10C", "AC"}, 0, 12 + 13, "side Ten with its Ace"},
-                      PointsCase{{"10C", "7C"}, 0, 10, "side Ten with one more card of its suit"},
-                      PointsCase{{"10C"}, 0, 0, "lone side Ten"},
-                      PointsCase{{"KC", "AC", "10C", "JH", "8H", "AH"}, 0, 15 + 13 + 12 + 20 + 0 + 21,
-                                 "side King with its Ace and Ten and the Jack, Eight and Ace of trumps"},
-                      PointsCase{{"KC", "AC", "10C", "JH", "9H", "AH"}, 0, 13 + 12 + 20 + 25 + 31,
-                                 "side King bonus needs the Eight of trumps, not the Nine"},
-                      PointsCase{{"QC", "JC", "9C"}, 0, 0, "side Queen, Jack and Nine"},
-                      PointsCase{{"7C"}, 25, 12, "half the declaration points, rounded down"},
-                      PointsCase{{"7H", "8H", "10H", "QH", "KH"}, 0, 10 + 20 + 10, "five trumps give 10 more"},
-                      PointsCase{{"8H", "10H", "QH", "KH"}, 0, 10 + 20, "four trumps give nothing more"}));
+    ::testing::Values(
+        PointsCase{{"JH"}, 0, 20, "Jack of trumps"},
+        PointsCase{{"9H"}, 0, 15, "Nine of trumps without the Jack"},
+        PointsCase{{"JH", "9H"}, 0, 45, "Nine of trumps with the Jack"},
+        PointsCase{{"AH"}, 0, 11, "Ace of trumps alone"},
+        PointsCase{{"AH", "9H"}, 0, 21 + 15, "Ace of trumps with the Nine only"},
+        PointsCase{{"AH", "JH"}, 0, 21 + 20, "Ace of trumps with the Jack only"},
+        PointsCase{{"10H"}, 0, 10, "Ten of trumps"},
+        PointsCase{{"QH"}, 0, 0, "Queen of trumps without the King"},
+        PointsCase{{"QH", "KH"}, 0, 20, "Queen of trumps with the King; the King is worth nothing"},
+        PointsCase{{"8H", "7H"}, 0, 0, "low trumps"}, PointsCase{{"AC"}, 0, 13, "Ace of a side suit"},
+        PointsCase{{"10C", "AC"}, 0, 12 + 13, "side Ten with its Ace"},
+        PointsCase{{"10C", "7C"}, 0, 10, "side Ten with one more card of its suit"},
+        PointsCase{{"10C"}, 0, 0, "lone side Ten"},
+        PointsCase{{"KC", "AC", "10C", "JH", "8H", "AH"},
+                   0,
+                   15 + 13 + 12 + 20 + 0 + 21,
+                   "side King with its Ace and Ten and the Jack, Eight and Ace of trumps"},
+        PointsCase{{"KC", "AC", "10C", "JH", "9H", "AH"},
+                   0,
+                   13 + 12 + 20 + 25 + 31,
+                   "side King bonus needs the Eight of trumps, not the Nine"},
+        PointsCase{{"QC", "JC", "9C"}, 0, 0, "side Queen, Jack and Nine"},
+        PointsCase{{"7C"}, 25, 12, "half the declaration points, rounded down"},
+        PointsCase{{"7H", "8H", "10H", "QH", "KH"}, 0, 10 + 20 + 10, "five trumps give 10 more"},
+        PointsCase{{"8H", "10H", "QH", "KH"}, 0, 10 + 20, "four trumps give nothing more"}),
+    TestSupport::NamedBy([](const PointsCase& c) { return c.why; }));
 
 TEST_F(BeloteBotBid, BidsASuitWorthExactlyTheThreshold)
 {
@@ -138,6 +149,11 @@ struct TieCase
     BidType expected;
 };
 
+void PrintTo(const TieCase& c, std::ostream* out)
+{
+    *out << "hand " + TestSupport::Joined(c.hand) + ", turned up " + std::string(c.turnedUp);
+}
+
 class BeloteBotTie : public ::testing::TestWithParam<TieCase>
 {
 };
@@ -161,12 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Jack and Nine of two suits: 45 each.
         TieCase{{"JC", "9C", "JD", "9D", "7S"}, "8H", AllButHearts, BidType::Clubs},
-        TieCase{{"JD", "9D", "JH", "9H", "7C"}, "8S", BidType::Clubs | BidType::Diamonds | BidType::Hearts,
+        TieCase{{"JD", "9D", "JH", "9H", "7C"},
+                "8S",
+                BidType::Clubs | BidType::Diamonds | BidType::Hearts,
                 BidType::Diamonds},
-        TieCase{{"JH", "9H", "JS", "9S", "7D"}, "8C", BidType::Diamonds | BidType::Hearts | BidType::Spades,
+        TieCase{{"JH", "9H", "JS", "9S", "7D"},
+                "8C",
+                BidType::Diamonds | BidType::Hearts | BidType::Spades,
                 BidType::Hearts},
         // A later suit with more points wins over an earlier one.
-        TieCase{{"JC", "9C", "JS", "9S", "AS"}, "8H", AllButHearts, BidType::Spades}));
+        TieCase{{"JC", "9C", "JS", "9S", "AS"}, "8H", AllButHearts, BidType::Spades}),
+    TestSupport::NamedBy([](const TieCase& c)
+                         { return TestSupport::Joined(c.hand) + " turned " + std::string(c.turnedUp); }));
 
 TEST_F(BeloteBotBid, FirstTurnEvaluatesOnlyTheTurnedUpSuit)
 {

@@ -2,6 +2,7 @@
 #include "ai/bot/strategies/TrumpTheirsContractStrategy.h"
 
 #include "BotTestSupport.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,11 @@ struct GenericCase
     std::vector<std::string_view> hand;
     std::string_view expected;
 };
+
+void PrintTo(const GenericCase& c, std::ostream* out)
+{
+    *out << c.why;
+}
 
 PlayTable MakeTable(const GenericCase& row)
 {
@@ -131,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         GenericCase{"trumps led: the lowest card over the trick by trump order",
                     {{West, "10H"}},
                     {"9H", "AH", "7C"},
-                    "AH"}));
+                    "AH"}),
+    TestSupport::NamedBy([](const GenericCase& c) { return c.why; }));
 
 } // namespace
 } // namespace Belot::AI::Bot::Tests

@@ -1,7 +1,9 @@
 #include "ai/bot/PlayersCardAnalyser.h"
 
 #include "BotTestSupport.h"
+#include "engine/cards/CardExtensions.h"
 #include "engine/game/AnnounceType.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@ namespace Belot::AI::Bot::Tests
 namespace
 {
 
+using Engine::Cards::CardExtensions;
 using Engine::Cards::CardSuit;
 using Engine::Cards::CardType;
 using Engine::Game::AnnounceType;
@@ -151,6 +154,22 @@ struct TrumpBoundCase
     CardType expected;
 };
 
+// The tricks by the trump each one was led with: "9H then 10H".
+std::string TrumpTricks(const TrumpBoundCase& c)
+{
+    std::vector<std::string_view> led;
+    for (const auto& trick : c.tricks)
+    {
+        led.push_back(trick.front().second);
+    }
+    return TestSupport::Joined(led, " then ");
+}
+
+void PrintTo(const TrumpBoundCase& c, std::ostream* out)
+{
+    *out << "trump tricks " + TrumpTricks(c) + ", bound " + CardExtensions::Name(c.expected);
+}
+
 class PlayersCardAnalyserTrumpBound : public ::testing::TestWithParam<TrumpBoundCase>
 {
 };
@@ -173,7 +192,8 @@ TEST_P(PlayersCardAnalyserTrumpBound, OnlyEverGoesDown)
 INSTANTIATE_TEST_SUITE_P(TrumpsLed, PlayersCardAnalyserTrumpBound,
                          ::testing::Values(TrumpBoundCase{{UnderTheNine}, CardType::Ace},
                                            TrumpBoundCase{{UnderTheNine, UnderTheTen}, CardType::Seven},
-                                           TrumpBoundCase{{UnderTheTen, UnderTheNine}, CardType::Seven}));
+                                           TrumpBoundCase{{UnderTheTen, UnderTheNine}, CardType::Seven}),
+                         TestSupport::NamedBy([](const TrumpBoundCase& c) { return TrumpTricks(c); }));
 
 TEST(PlayersCardAnalyser, TwoOtherSeatsVoidGiveTheThirdEveryUnseenCardOfTheSuit)
 {

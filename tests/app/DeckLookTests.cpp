@@ -5,6 +5,7 @@
 #include "platform/ui/Picture.h"
 #include "views/gameplay/PlayerHandController.h"
 #include "views/gameplay/PlayerHandView.h"
+#include "support/CaseNames.h"
 
 #include <SDL.h>
 
@@ -109,10 +110,9 @@ TEST_P(DeckLook, TheDealTheTurnedUpCardATrickOfFourAndDeclaredCards)
     Shot("declared");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DeckLook, ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& param) {
-                             return std::to_string(param.param.first) + "x" +
-                                    std::to_string(param.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DeckLook, ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
+    TestSupport::NamedBy([](const std::pair<int, int>& c)
+                         { return std::to_string(c.first) + "x" + std::to_string(c.second); }));
 
 } // namespace

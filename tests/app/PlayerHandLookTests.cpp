@@ -3,6 +3,7 @@
 #include "app/ArtLoader.h"
 #include "platform/art/ArtNames.h"
 #include "platform/ui/Picture.h"
+#include "support/CaseNames.h"
 
 #include <SDL.h>
 
@@ -71,11 +72,9 @@ TEST_P(PlayerHandLook, FiveCardsEightWithTheTrumpTheUsersTurnAndDeclaredCards)
     Shot("declared");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PlayerHandLook,
-                         ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& testCase) {
-                             return std::to_string(testCase.param.first) + "x" +
-                                    std::to_string(testCase.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PlayerHandLook, ::testing::Values(std::pair{1920, 1080}, std::pair{1440, 1080}),
+    TestSupport::NamedBy([](const std::pair<int, int>& c)
+                         { return std::to_string(c.first) + "x" + std::to_string(c.second); }));
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "views/gameplay/GamePointsView.h"
 #include "views/gameplay/LastHandView.h"
 #include "views/gameplay/RoundPointsView.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,11 @@ struct WindowCase
     int width;
     int height;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 // A player at the table who takes at the first bid offered and taps the first card that a tap
 // reaches, until the round has seen that many tricks.
@@ -237,14 +243,6 @@ TEST_P(ScorePanelsLook, TheScoresAndTheLastTrickMidRoundInEveryLanguage)
 INSTANTIATE_TEST_SUITE_P(Windows, ScorePanelsLook,
                          ::testing::Values(WindowCase{"1920x1080", 1920, 1080}, WindowCase{"4x3", 1440, 1080},
                                            WindowCase{"800x450", 800, 450}),
-                         [](const ::testing::TestParamInfo<WindowCase>& testCase)
-                         {
-                             std::string name = testCase.param.name;
-                             for (char& c : name)
-                             {
-                                 c = c == 'x' ? '_' : c;
-                             }
-                             return "Window" + name;
-                         });
+                         TestSupport::NamedBy([](const WindowCase& c) { return std::string("Window ") + c.name; }));
 
 } // namespace

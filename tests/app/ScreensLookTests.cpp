@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "services/PlayerService.h"
 #include "views/framework/PanelManager.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,11 @@ struct LanguageCase
     const char* tag;
     const char* name;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* out)
+{
+    *out << c.tag << " (" << c.name << ")";
+}
 
 class ScreensLook : public ::testing::TestWithParam<LanguageCase>
 {
@@ -109,5 +115,4 @@ TEST_P(ScreensLook, TheLoadingNicknameAndLobbyScreensAndTheProfileInEachLanguage
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLook,
                          ::testing::Values(LanguageCase{"en-GB", "English"}, LanguageCase{"fr-FR", "French"},
                                            LanguageCase{"de-DE", "Deutsch"}, LanguageCase{"es-ES", "Spain"}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& language)
-                         { return std::string(language.param.name); });
+                         TestSupport::NamedBy([](const LanguageCase& c) { return c.name; }));

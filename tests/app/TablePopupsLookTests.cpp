@@ -20,6 +20,7 @@
 #include "views/gameplay/TableServices.h"
 #include "views/gameplay/TakeTrumpPopup.h"
 #include "views/gameplay/TakeTrumpSinglePopup.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ struct WindowCase
     int Width;
     int Height;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 // The table's popups in the real game's scene, over a table drawn as the user sees it when they
 // show: the felt, the deck with its turned-up card slot left of centre and the eight cards of the
@@ -200,5 +206,5 @@ TEST_P(TablePopupsLook, EveryTablePopupInEveryLanguage)
 INSTANTIATE_TEST_SUITE_P(TablePopupsLook, TablePopupsLook,
                          ::testing::Values(WindowCase{"1920x1080", 1920, 1080}, WindowCase{"4x3", 1440, 1080},
                                            WindowCase{"800x450", 800, 450}),
-                         [](const ::testing::TestParamInfo<WindowCase>& testCase)
-                         { return std::string("Window") + testCase.param.Name; });
+                         TestSupport::NamedBy([](const WindowCase& c)
+                                              { return std::string("Window ") + c.Name; }));

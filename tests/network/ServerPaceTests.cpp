@@ -7,6 +7,7 @@
 #include "network/data/TalkedBody.h"
 #include "platform/system/Lifecycle.h"
 #include "platform/system/MemoryPreferences.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,4 @@ TEST_P(TwoServers, InOneProcessEachPlaysAtItsOwnPace)
 INSTANTIATE_TEST_SUITE_P(StartOrders, TwoServers,
                          testing::Values(StartOrder{true, "QuickTableFirst"},
                                          StartOrder{false, "QuickTableLast"}),
-                         [](const testing::TestParamInfo<StartOrder>& order) { return order.param.name; });
+                         TestSupport::NamedBy([](const StartOrder& c) { return c.name; }));

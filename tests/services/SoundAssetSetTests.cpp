@@ -3,6 +3,7 @@
 #include "platform/sound/MusicSynthesizer.h"
 #include "platform/sound/SoundSynthesizer.h"
 #include "services/SoundClipAnalysis.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,11 @@ struct ClipCase
     double PeakDecibels;
     bool Loop;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 const ClipCase ClipCases[] = {
     {"card_place", SoundSynthesizer::CardPlace, 0.16, 1, -3.0, false},
@@ -61,11 +67,6 @@ protected:
         return found->second;
     }
 };
-
-std::string CaseName(const testing::TestParamInfo<ClipCase>& info)
-{
-    return info.param.Name;
-}
 
 AudioClip Sine(double frequency, double seconds, bool loop)
 {
@@ -150,7 +151,8 @@ TEST_P(SynthesisedClip, IsWrittenAsAWavFileToListenTo)
     EXPECT_EQ(std::filesystem::file_size(path), 44u + clip.Samples.size() * 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClip, SynthesisedClip, testing::ValuesIn(ClipCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryClip, SynthesisedClip, testing::ValuesIn(ClipCases),
+                         TestSupport::NamedBy([](const ClipCase& c) { return c.Name; }));
 
 TEST(BackgroundMusic, StartsWithTheRingOfItsOwnEnd)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/system/MemoryPreferences.h"
 #include "services/SoundTestClips.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,18 @@ struct EffectCase
     SoundType Type;
     const char* Clip; // nullptr: nothing is played
 };
+
+// A sound type by its number and the clip it plays: "sound 3 plays button3".
+std::string EffectName(const EffectCase& c)
+{
+    return "sound " + std::to_string(static_cast<int>(c.Type)) +
+           (c.Clip ? std::string(" plays ") + c.Clip : " is silent");
+}
+
+void PrintTo(const EffectCase& c, std::ostream* out)
+{
+    *out << EffectName(c);
+}
 
 const EffectCase EffectCases[] = {
     {SoundType::MainMusic, nullptr},
@@ -139,13 +152,8 @@ TEST_P(SoundManagerEffectTable, PlaysTheClipOfTheTableOrNothing)
     EXPECT_TRUE(music.empty());
 }
 
-std::string SoundTypeNumber(const testing::TestParamInfo<EffectCase>& param)
-{
-    return std::to_string(static_cast<int>(param.param.Type));
-}
-
 INSTANTIATE_TEST_SUITE_P(EverySoundType, SoundManagerEffectTable, testing::ValuesIn(EffectCases),
-                         SoundTypeNumber);
+                         TestSupport::NamedBy([](const EffectCase& c) { return EffectName(c); }));
 
 TEST_F(SoundManagerTest, AButtonClickIsAnyOfTheClicksWithEqualChances)
 {

@@ -1,4 +1,5 @@
 #include "SimulatorOptions.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,11 @@ struct WrongCase
     std::string reason;
 };
 
+void PrintTo(const WrongCase& c, std::ostream* out)
+{
+    *out << TestSupport::Joined(c.arguments) + " is refused: " + c.reason;
+}
+
 class WrongArguments : public testing::TestWithParam<WrongCase>
 {
 };
@@ -120,19 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{{"--seed", "-4"}, "wrong value '-4' for --seed (a whole number from 0)"},
         WrongCase{{"--declarations", "yes"}, "wrong value 'yes' for --declarations (on or off)"},
         WrongCase{{"--first", "South"}, "wrong value 'South' for --first (south, east, north or west)"},
-        WrongCase{
-            {"--seats", "random,random,random"},
-            "wrong value 'random,random,random' for --seats (four of bot|expert|dummy|random, comma-separated)"},
-        WrongCase{
-            {"--seats", "random,,random,random"},
-            "wrong value 'random,,random,random' for --seats (four of bot|expert|dummy|random, comma-separated)"},
+        WrongCase{{"--seats", "random,random,random"},
+                  "wrong value 'random,random,random' for --seats (four of bot|expert|dummy|random, "
+                  "comma-separated)"},
+        WrongCase{{"--seats", "random,,random,random"},
+                  "wrong value 'random,,random,random' for --seats (four of bot|expert|dummy|random, "
+                  "comma-separated)"},
         WrongCase{{"--json=1"}, "--json takes no value"},
         WrongCase{{"--speed", "9"}, "unknown option --speed"}, WrongCase{{"games"}, "unknown option games"},
-        WrongCase{
-            {"--vs", "bot"},
-            "wrong value 'bot' for --vs (two of bot|expert|dummy|random, comma-separated: South-North, East-West)"},
+        WrongCase{{"--vs", "bot"},
+                  "wrong value 'bot' for --vs (two of bot|expert|dummy|random, comma-separated: South-North, "
+                  "East-West)"},
         WrongCase{{"--vs", "bot,genius"},
-                  "wrong value 'bot,genius' for --vs (two of bot|expert|dummy|random, comma-separated: South-North, "
+                  "wrong value 'bot,genius' for --vs (two of bot|expert|dummy|random, comma-separated: "
+                  "South-North, "
                   "East-West)"},
         WrongCase{{"--via-server", "--think", "20,5"},
                   "wrong value '20,5' for --think (MIN,MAX milliseconds with 0 <= MIN <= MAX)"},
@@ -154,4 +161,5 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{{"--via-server", "--resume", "f"}, "--resume cannot be used with --via-server"},
         WrongCase{{"--resume", "f", "--games", "2"}, "--games cannot be used with --resume"},
         WrongCase{{"--resume", "f", "--target", "501"}, "--target cannot be used with --resume"},
-        WrongCase{{"--resume="}, "wrong value '' for --resume (a file name)"}));
+        WrongCase{{"--resume="}, "wrong value '' for --resume (a file name)"}),
+    TestSupport::NamedBy([](const WrongCase& c) { return TestSupport::Joined(c.arguments); }));

@@ -3,6 +3,7 @@
 #include "engine/mechanics/RoundManager.h"
 #include "engine/mechanics/ZeroThinkTime.h"
 #include "engine/players/DummyPlayer.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,11 @@ struct BidCase
     BidType expected;
 };
 
+void PrintTo(const BidCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ExpertBid : public testing::TestWithParam<BidCase>
 {
 };
@@ -167,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(ClearHands, ExpertBid,
                                                  "7H",
                                                  static_cast<BidType>(1 | 2 | 8),
                                                  BidType::Pass}),
-                         [](const testing::TestParamInfo<BidCase>& caseInfo) { return caseInfo.param.name; });
+                         TestSupport::NamedBy([](const BidCase& c) { return c.name; }));
 
 } // namespace
 } // namespace Belot::AI::Expert::Tests

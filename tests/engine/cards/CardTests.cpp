@@ -1,6 +1,8 @@
 #include "engine/cards/Card.h"
 #include "engine/cards/CardCollection.h"
 #include "engine/cards/CardExtensions.h"
+#include "support/CaseNames.h"
+#include "engine/game/BidTypeExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ using Belot::Engine::Cards::CardExtensions;
 using Belot::Engine::Cards::CardSuit;
 using Belot::Engine::Cards::CardType;
 using Belot::Engine::Game::BidType;
+using Belot::Engine::Game::BidTypeExtensions;
 
 namespace
 {
@@ -139,6 +142,12 @@ struct ValueCase
     int value;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* out)
+{
+    *out << CardExtensions::Name(c.type) + " of " + CardExtensions::Name(c.suit) + " under " +
+                BidTypeExtensions::Name(c.contract);
+}
+
 class CardValue : public testing::TestWithParam<ValueCase>
 {
 };
@@ -160,8 +169,13 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardValue,
                                          ValueCase{CardSuit::Club, CardType::Ten, BidType::Diamonds, 10},
                                          ValueCase{CardSuit::Spade, CardType::King, BidType::Spades, 4},
                                          ValueCase{CardSuit::Spade, CardType::Queen, BidType::Clubs, 3},
-                                         ValueCase{CardSuit::Diamond, CardType::Eight, BidType::Diamonds,
-                                                   0}));
+                                         ValueCase{CardSuit::Diamond, CardType::Eight, BidType::Diamonds, 0}),
+                         TestSupport::NamedBy(
+                             [](const ValueCase& c)
+                             {
+                                 return CardExtensions::Name(c.type) + " of " + CardExtensions::Name(c.suit) +
+                                        " under " + BidTypeExtensions::Name(c.contract);
+                             }));
 
 TEST(CardExtensions, TheWholeDeckIsWorth152UnderEverySuitAndATrumpSuit62)
 {

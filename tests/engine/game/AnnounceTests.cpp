@@ -1,10 +1,13 @@
 #include "engine/game/Announce.h"
 #include "engine/game/BelotGameException.h"
+#include "support/CaseNames.h"
+#include "engine/cards/CardExtensions.h"
 
 #include <gtest/gtest.h>
 
 using Belot::Engine::Cards::Card;
 using Belot::Engine::Cards::CardCollection;
+using Belot::Engine::Cards::CardExtensions;
 using Belot::Engine::Cards::CardSuit;
 using Belot::Engine::Cards::CardType;
 using Belot::Engine::Game::Announce;
@@ -36,6 +39,11 @@ struct AnnounceCase
     int value;
     const char* text;
 };
+
+void PrintTo(const AnnounceCase& c, std::ostream* out)
+{
+    *out << c.text;
+}
 
 class AnnounceTable : public testing::TestWithParam<AnnounceCase>
 {
@@ -69,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnnounceCase{AnnounceType::FourOfAKind, C(CardSuit::Spade, CardType::Queen), 100,
                      "4 of a kind Queen"},
         AnnounceCase{AnnounceType::FourNines, C(CardSuit::Spade, CardType::Nine), 150, "4 Nines"},
-        AnnounceCase{AnnounceType::FourJacks, C(CardSuit::Spade, CardType::Jack), 200, "4 Jacks"}));
+        AnnounceCase{AnnounceType::FourJacks, C(CardSuit::Spade, CardType::Jack), 200, "4 Jacks"}),
+    TestSupport::NamedBy(
+        [](const AnnounceCase& c)
+        {
+            return Announce::Name(c.type) + " to " + CardExtensions::Name(c.card->Type) + " of " +
+                   CardExtensions::Name(c.card->Suit);
+        }));
 
 TEST(Announce, AnUnknownTypeIsWorthNothingHasNoCardsAndNoText)
 {

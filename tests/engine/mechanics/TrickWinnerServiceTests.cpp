@@ -1,6 +1,7 @@
 #include "engine/mechanics/TrickWinnerService.h"
 
 #include "TestCards.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -63,5 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Tricks, TrickWinner,
                                                     Trick({{W, "7D"}, {S, "AC"}}), W},
                                          WinnerCase{"TenBeatsKingOutsideTrumps", BidType::Spades,
                                                     Trick({{S, "KD"}, {E, "10D"}, {N, "QD"}, {W, "AC"}}), E}),
-                         [](const testing::TestParamInfo<WinnerCase>& testInfo)
-                         { return std::string(testInfo.param.name); });
+                         TestSupport::NamedBy([](const WinnerCase& c) { return c.name; }));

@@ -3,6 +3,7 @@
 #include "engine/EngineSettings.h"
 
 #include "TestCards.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FinderCase{"LongerSequencesFirstAcrossSuits",
                                Hand({"7C", "8C", "9C", "QD", "KD", "AD", "JD"}),
                                {{AnnounceType::SequenceOf4, C("AD")}, {AnnounceType::SequenceOf3, C("9C")}}}),
-    [](const testing::TestParamInfo<FinderCase>& testInfo) { return std::string(testInfo.param.name); });
+    TestSupport::NamedBy([](const FinderCase& c) { return c.name; }));
 
 TEST(ValidAnnouncesService, DeclarationsSwitchedOffFindNothing)
 {

@@ -1,6 +1,7 @@
 #include "engine/mechanics/ValidCardsService.h"
 
 #include "TestCards.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Trick({{S, "8S"}, {E, "AD"}}), Hand({"7H", "9C"})},
         LegalCase{"APartnerBeatenByAHigherCardOfTheLedSuitMustBeTrumped", Hand({"7H", "9C"}), BidType::Hearts,
                   Trick({{W, "8S"}, {N, "10S"}, {E, "AS"}}), Hand({"7H"})}),
-    [](const testing::TestParamInfo<LegalCase>& testInfo) { return std::string(testInfo.param.name); });
+    TestSupport::NamedBy([](const LegalCase& c) { return c.name; }));
 
 TEST(ValidCardsService, OvertrumpingFollowsTheTrumpOrderOfEveryRank)
 {

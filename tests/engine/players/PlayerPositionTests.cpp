@@ -1,4 +1,5 @@
 #include "engine/players/PlayerPositionExtensions.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,11 @@ struct SeatCase
     PlayerPosition teammate;
 };
 
+void PrintTo(const SeatCase& c, std::ostream* out)
+{
+    *out << PlayerPositionExtensions::Name(c.position);
+}
+
 class Seat : public testing::TestWithParam<SeatCase>
 {
 };
@@ -41,7 +47,9 @@ TEST_P(Seat, NextIndexAndTeammate)
 INSTANTIATE_TEST_SUITE_P(Seats, Seat,
                          testing::Values(SeatCase{S, E, 0, N}, SeatCase{E, N, 1, W}, SeatCase{N, W, 2, S},
                                          SeatCase{W, S, 3, E}, SeatCase{U, S, 0, E}, SeatCase{SN, S, 0, E},
-                                         SeatCase{EW, S, 0, E}));
+                                         SeatCase{EW, S, 0, E}),
+                         TestSupport::NamedBy([](const SeatCase& c)
+                                              { return PlayerPositionExtensions::Name(c.position); }));
 
 TEST(PlayerPositionExtensions, PartnersAndTheSameSeatAreInOneTeam)
 {

@@ -1,6 +1,7 @@
 #include "engine/EngineSettings.h"
 #include "engine/GameStoppedException.h"
 #include "engine/cards/ThreadSafeRandom.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,11 @@ struct BoundsCase
     int minimum;
     int maximum;
 };
+
+void PrintTo(const BoundsCase& c, std::ostream* out)
+{
+    *out << "think from " << c.minimum << " to " << c.maximum << " ms";
+}
 
 class PauseLength : public testing::TestWithParam<BoundsCase>
 {
@@ -74,7 +80,12 @@ TEST_P(PauseLength, IsDrawnFromMinInclusiveToMaxExclusive)
 }
 
 INSTANTIATE_TEST_SUITE_P(ThinkBounds, PauseLength,
-                         testing::Values(BoundsCase{200, 1000}, BoundsCase{900, 1000}, BoundsCase{0, 2}));
+                         testing::Values(BoundsCase{200, 1000}, BoundsCase{900, 1000}, BoundsCase{0, 2}),
+                         TestSupport::NamedBy(
+                             [](const BoundsCase& c) {
+                                 return "from " + std::to_string(c.minimum) + " to " +
+                                        std::to_string(c.maximum);
+                             }));
 
 TEST_F(EngineSettingsTest, BoundsThatMeetOrCrossGiveTheLowerBound)
 {

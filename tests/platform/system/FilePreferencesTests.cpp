@@ -2,6 +2,7 @@
 
 #include "platform/system/PreferencesFileFormat.h"
 #include "platform/system/TestFolder.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptFile{"a boolean value", R"({"game-count": 3, "x": false})"},
                       CorruptFile{"an out-of-range integer", R"({"game-count": 99999999999})"},
                       CorruptFile{"a folder", "", true}),
-    [](const auto& param) { return TestSupport::CaseName(param.param.what); });
+    TestSupport::NamedBy([](const CorruptFile& c) { return c.what; }));
 
 TEST_F(FilePreferencesTest, AFailedWriteReportsClearlyKeepsTheOldFileAndIsRetriedByTheNextChange)
 {

@@ -1,6 +1,7 @@
 #include "platform/system/PreferencesFileFormat.h"
 
 #include "platform/system/TestFolder.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableText{"an infinite real", R"({"a": 1e999})", "number overflow"},
                       UnreadableText{"invalid UTF-8", "{\"a\": \"\xff\xfe\"}", "not valid JSON"},
                       UnreadableText{"a deep nest", std::string(100000, '['), "an array"}),
-    [](const auto& param) { return TestSupport::CaseName(param.param.what); });
+    TestSupport::NamedBy([](const UnreadableText& c) { return c.what; }));
 
 TEST(PreferencesFileFormat, ARealWithNoFiniteValueCannotBeWritten)
 {

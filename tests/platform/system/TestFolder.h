@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,27 +55,6 @@ inline std::vector<std::filesystem::path> EntriesStartingWith(const std::filesys
         }
     }
     return found;
-}
-
-// A test name made of the letters and digits of a case's description ("a cut-off file" gives
-// "ACutOffFile").
-inline std::string CaseName(const std::string& description)
-{
-    std::string name;
-    bool upper = true;
-    for (const char c : description)
-    {
-        if (std::isalnum(static_cast<unsigned char>(c)))
-        {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-            upper = false;
-        }
-        else
-        {
-            upper = true;
-        }
-    }
-    return name;
 }
 
 } // namespace TestSupport

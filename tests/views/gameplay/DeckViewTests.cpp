@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,11 @@ struct DealOrderCase
     std::vector<int> seats;
 };
 
+void PrintTo(const DealOrderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DealOrder : public DeckViewTest, public ::testing::WithParamInterface<DealOrderCase>
 {
 };
@@ -80,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(DeckView, DealOrder,
                                            DealOrderCase{"East", PlayerPosition::East, {1, 2, 3, 0}},
                                            DealOrderCase{"North", PlayerPosition::North, {2, 3, 0, 1}},
                                            DealOrderCase{"West", PlayerPosition::West, {3, 0, 1, 2}}),
-                         [](const ::testing::TestParamInfo<DealOrderCase>& param)
-                         { return std::string(param.param.name); });
+                         TestSupport::NamedBy([](const DealOrderCase& c) { return c.name; }));
 
 TEST_F(DeckViewTest, TheTurnedUpCardShowsFaceUpOnceKnownAndTheDealersCardsGoToTheirHands)
 {

@@ -2,6 +2,7 @@
 
 #include "GameplayTestSupport.h"
 #include "common/CheckedCast.h"
+#include "support/CaseNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +60,11 @@ struct ButtonCase
     void (GameplayScreenController::*press)();
     const char* popup;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class GameplayScreenButtons : public GameplayScreenControllerTest,
                               public ::testing::WithParamInterface<ButtonCase>
@@ -180,7 +186,7 @@ TEST_P(GameplayScreenButtons, AfterTheGameEndTheButtonOnlyClicks)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameplayScreenController, GameplayScreenButtons, ::testing::ValuesIn(buttonCases),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         TestSupport::NamedBy([](const ButtonCase& c) { return c.name; }));
 
 TEST_F(GameplayScreenControllerTest, TheBackKeyDoesNothingWhileAnApplicationPopupIsOnScreen)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/WidgetDump.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,11 @@ struct PlayCase
     double seconds;
     float rotation;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PlayedCardLanding : public OpponentHandTest, public ::testing::WithParamInterface<PlayCase>
 {
@@ -105,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(OpponentHand, PlayedCardLanding,
                          ::testing::Values(PlayCase{"East", PlayerPosition::East, 1.0, -90.0f},
                                            PlayCase{"North", PlayerPosition::North, 0.75, 0.0f},
                                            PlayCase{"West", PlayerPosition::West, 1.0, 90.0f}),
-                         [](const ::testing::TestParamInfo<PlayCase>& param)
-                         { return std::string(param.param.name); });
+                         TestSupport::NamedBy([](const PlayCase& c) { return c.name; }));
 
 TEST_F(OpponentHandTest, TheLatestCardPlayedLiesOnTop)
 {

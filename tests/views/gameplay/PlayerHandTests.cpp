@@ -4,6 +4,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/WidgetDump.h"
 #include "views/gameplay/CardDeckAsset.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,11 @@ struct DelayCase
     float expected;
 };
 
+void PrintTo(const DelayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PlayerHandDelayTests : public PlayerHandTests, public ::testing::WithParamInterface<DelayCase>
 {
 };
@@ -136,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.88f + 3 * 0.76f + 0.4f + 0.2f - 0.58f},
                       DelayCase{"CompletedSouthFirstComputerTook", Deal::CompletedAfterComputerTook, 0,
                                 1.4499999f - 0.08f}),
-    [](const ::testing::TestParamInfo<DelayCase>& testCase) { return std::string(testCase.param.name); });
+    TestSupport::NamedBy([](const DelayCase& c) { return c.name; }));
 
 TEST_F(PlayerHandTests, AResumedHandShowsItsCardsAtOnce)
 {
@@ -349,6 +355,11 @@ struct DeclarationCase
     std::vector<Card> raised;
 };
 
+void PrintTo(const DeclarationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PlayerHandDeclarationTests : public PlayerHandTests,
                                    public ::testing::WithParamInterface<DeclarationCase>
 {
@@ -426,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {Diamonds, King},
                          {Spades, Eight}},
                         {{Clubs, Nine}, {Diamonds, Nine}, {Hearts, Nine}, {Spades, Nine}}}),
-    [](const ::testing::TestParamInfo<DeclarationCase>& testCase) { return std::string(testCase.param.name); });
+    TestSupport::NamedBy([](const DeclarationCase& c) { return c.name; }));
 
 // ---- Deals again and resumed games ----
 

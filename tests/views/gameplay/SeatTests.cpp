@@ -4,6 +4,7 @@
 #include "network/data/ReconnectBody.h"
 #include "views/gameplay/Seat.h"
 #include "views/gameplay/SeatController.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,11 @@ struct DealerCase
     int Dealer;
 };
 
+void PrintTo(const DealerCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class SeatDealerTest : public SeatTest, public ::testing::WithParamInterface<DealerCase>
 {
 };
@@ -55,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Seats, SeatDealerTest,
                                            DealerCase{"EastFirst", PlayerPosition::East, 0},
                                            DealerCase{"NorthFirst", PlayerPosition::North, 1},
                                            DealerCase{"WestFirst", PlayerPosition::West, 2}),
-                         [](const ::testing::TestParamInfo<DealerCase>& testCase)
-                         { return std::string(testCase.param.Name); });
+                         TestSupport::NamedBy([](const DealerCase& c) { return c.Name; }));
 
 TEST_F(SeatTest, ABidShowsItsBubbleUntilTheNextSeatPlays)
 {

@@ -12,6 +12,7 @@
 #include "views/gameplay/RoundResultPopupController.h"
 #include "views/gameplay/TakeTrumpPopup.h"
 #include "views/gameplay/TakeTrumpSinglePopup.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,11 @@ struct RoundCase
     const char* Sound;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class RoundTotals : public TablePopups, public ::testing::WithParamInterface<RoundCase>
 {
 };
@@ -225,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(TablePopups, RoundTotals,
                                                      81, WinLoseState::TheyWon, "81", "81", "roundWin"},
                                            RoundCase{"TheyTakeAndFail", PlayerPosition::West, 82, 80,
                                                      WinLoseState::TheyLost, "162", "0", "roundWin"}),
-                         [](const ::testing::TestParamInfo<RoundCase>& testCase)
-                         { return std::string(testCase.param.Name); });
+                         TestSupport::NamedBy([](const RoundCase& c) { return c.Name; }));
 
 TEST_F(TablePopups, DeclarationsAreCountedByKindAndATeamWithoutAnyShowsDashes)
 {
@@ -320,6 +325,11 @@ struct GameCase
     int WonCount;
 };
 
+void PrintTo(const GameCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class GameTotals : public TablePopups, public ::testing::WithParamInterface<GameCase>
 {
 };
@@ -349,8 +359,7 @@ INSTANTIATE_TEST_SUITE_P(TablePopups, GameTotals,
                          ::testing::Values(GameCase{"Won", 215, 150, true, "win", 1},
                                            GameCase{"Lost", 150, 215, false, "lose", 0},
                                            GameCase{"ATieLooksWonButSoundsLost", 205, 205, true, "lose", 1}),
-                         [](const ::testing::TestParamInfo<GameCase>& testCase)
-                         { return std::string(testCase.param.Name); });
+                         TestSupport::NamedBy([](const GameCase& c) { return c.Name; }));
 
 TEST_F(TablePopups, ReplayAsksForAFreshTableWithTheSameTargetAndDeclarations)
 {

@@ -10,6 +10,7 @@
 #include "views/gameplay/TableMark.h"
 #include "views/gameplay/TakeTrumpPopup.h"
 #include "views/gameplay/TakeTrumpSinglePopup.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,11 @@ struct BidsCase
     const char* Popup;
 };
 
+void PrintTo(const BidsCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class TableBidsTest : public TableViewTest, public ::testing::WithParamInterface<BidsCase>
 {
 };
@@ -80,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BidsCase{"OnlyPass", {0}, TakeTrumpSinglePopup::ViewName},
                       BidsCase{"SecondTurnFourBids", {0, 1, 2, 8}, TakeTrumpPopup::ViewName},
                       BidsCase{"ThreeBidsOpenNothing", {0, 1, 2}, ""}),
-    [](const ::testing::TestParamInfo<BidsCase>& testCase) { return std::string(testCase.param.Name); });
+    TestSupport::NamedBy([](const BidsCase& c) { return c.Name; }));
 
 TEST_F(TableViewTest, EachBiddingTurnOpensItsPopupOncePerDeal)
 {

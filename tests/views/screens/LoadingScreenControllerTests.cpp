@@ -5,6 +5,7 @@
 #include "localization/LocalizationLanguage.h"
 #include "network/data/ReconnectBody.h"
 #include "views/screens/LoadingScreenController.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,11 @@ struct ResumeCase
     double expectedLoadingTime;
 };
 
+void PrintTo(const ResumeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LoadingControllerResume : public LoadingController, public ::testing::WithParamInterface<ResumeCase>
 {
 };
@@ -150,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumeCase{"NothingScoredYet", 0, 0, 1001, LoadingState::Gameplay, 6.0},
                       ResumeCase{"UsReachedIt", 1001, 300, 1001, LoadingState::Lobby, 2.0},
                       ResumeCase{"TheyPassedIt", 120, 1040, 1001, LoadingState::Lobby, 2.0}),
-    [](const ::testing::TestParamInfo<ResumeCase>& testCase) { return std::string(testCase.param.name); });
+    TestSupport::NamedBy([](const ResumeCase& c) { return c.name; }));
 
 TEST_F(LoadingController, OnlyTheFirstReconnectIsDecidedOn)
 {

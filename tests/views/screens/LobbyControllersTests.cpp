@@ -4,6 +4,7 @@
 #include "views/screens/LobbyItemController.h"
 #include "views/screens/LobbyScreenController.h"
 #include "views/screens/TopPanelController.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ struct TableCase
     int expectedTarget;
 };
 
+void PrintTo(const TableCase& c, std::ostream* out)
+{
+    *out << "game " << c.gameID << (c.withDeclarations ? " with" : " without") << " declarations, target "
+         << c.expectedTarget;
+}
+
 class LobbyTables : public LobbyControllers, public ::testing::WithParamInterface<TableCase>
 {
 };
@@ -62,7 +69,13 @@ TEST_P(LobbyTables, ATableTapSetsTheTargetOpensTheGameAndAsksForARoom)
 
 INSTANTIATE_TEST_SUITE_P(Tables, LobbyTables,
                          ::testing::Values(TableCase{0, false, 201}, TableCase{1, true, 501},
-                                           TableCase{2, false, 1001}, TableCase{2, true, 1001}));
+                                           TableCase{2, false, 1001}, TableCase{2, true, 1001}),
+                         TestSupport::NamedBy(
+                             [](const TableCase& c)
+                             {
+                                 return "game " + std::to_string(c.gameID) +
+                                        (c.withDeclarations ? " with" : " without") + " declarations";
+                             }));
 
 TEST_F(LobbyControllers, TheBackKeyWithTheUserInfoPanelOpenClosesOnlyThePanel)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Sprite.h"
 #include "views/screens/NicknameScreenController.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ struct LengthCase
     std::string kept;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NicknameLength : public ::testing::TestWithParam<LengthCase>
 {
 };
@@ -59,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NicknameLength,
                                            LengthCase{"Fifteen", "abcdefghijklmno", "abcdefghijklmn"},
                                            LengthCase{"Accents", "ééééééééééééééé", "éééééééééééééé"},
                                            LengthCase{"FourByteSigns", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥🂡x", "♠♥♦♣♠♥♦♣♠♥♦♣♠♥"}),
-                         [](const ::testing::TestParamInfo<LengthCase>& testCase)
-                         { return std::string(testCase.param.name); });
+                         TestSupport::NamedBy([](const LengthCase& c) { return c.name; }));
 
 TEST_F(NicknameController, ControllerStartsOnTheStoredAvatar)
 {

@@ -1,6 +1,7 @@
 #include "views/screens/ScreensTestSupport.h"
 
 #include "views/screens/UserInfoPanelController.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ struct RateCase
     const char* text;
 };
 
+void PrintTo(const RateCase& c, std::ostream* out)
+{
+    *out << c.games << " games, " << c.won << " won: " << c.text;
+}
+
 class WinRates : public UserInfoController, public ::testing::WithParamInterface<RateCase>
 {
 };
@@ -56,10 +62,12 @@ TEST_P(WinRates, TheWinRateIsAWholePercentCutDown)
     EXPECT_EQ(controller.GetGameCount(), GetParam().games);
 }
 
-INSTANTIATE_TEST_SUITE_P(Statistics, WinRates,
-                         ::testing::Values(RateCase{0, 0, "0%"}, RateCase{3, 0, "0%"}, RateCase{3, 2, "66%"},
-                                           RateCase{3, 1, "33%"}, RateCase{100, 29, "29%"},
-                                           RateCase{7, 7, "100%"}));
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, WinRates,
+    ::testing::Values(RateCase{0, 0, "0%"}, RateCase{3, 0, "0%"}, RateCase{3, 2, "66%"},
+                      RateCase{3, 1, "33%"}, RateCase{100, 29, "29%"}, RateCase{7, 7, "100%"}),
+    TestSupport::NamedBy([](const RateCase& c)
+                         { return std::to_string(c.games) + " games " + std::to_string(c.won) + " won"; }));
 
 TEST_F(UserInfoController, TwoWinsInThreeGamesFillTwoThirdsOfTheBar)
 {
