@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "network/SavedGameFormat.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,11 @@ struct UnreadableInput
     const char* reason;
 };
 
+void PrintTo(const UnreadableInput& c, std::ostream* out)
+{
+    *out << c.name << " (refused: " << c.reason << ")";
+}
+
 class SimulatorUnreadableInput : public SimulatorFiles, public ::testing::WithParamInterface<UnreadableInput>
 {
 };
@@ -121,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return path.string();
                         },
                         "holds more than 262144 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::NamedBy([](const UnreadableInput& c) { return c.name; }));
 
 // Text after a NUL byte is not silently dropped: the saved game is refused.
 TEST_F(SimulatorFiles, ASavedGameFollowedByANulByteAndMoreIsRefused)
