@@ -363,6 +363,11 @@ struct OpenFailure
     std::unique_ptr<OpenBlocker> (*make)();
 };
 
+void PrintTo(const OpenFailure& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FilePreferencesUnopenable : public FilePreferencesTest,
                                   public ::testing::WithParamInterface<OpenFailure>
 {
@@ -431,4 +436,4 @@ std::vector<OpenFailure> OpenFailures()
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FilePreferencesUnopenable, ::testing::ValuesIn(OpenFailures()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::NamedBy([](const OpenFailure& c) { return c.name; }));
