@@ -243,6 +243,7 @@ TEST_P(ScorePanelsLook, TheScoresAndTheLastTrickMidRoundInEveryLanguage)
 INSTANTIATE_TEST_SUITE_P(Windows, ScorePanelsLook,
                          ::testing::Values(WindowCase{"1920x1080", 1920, 1080}, WindowCase{"4x3", 1440, 1080},
                                            WindowCase{"800x450", 800, 450}),
-                         TestSupport::NamedBy([](const WindowCase& c) { return std::string("Window ") + c.name; }));
+                         TestSupport::NamedBy([](const WindowCase& c)
+                                              { return std::string("Window ") + c.name; }));
 
 } // namespace
