@@ -58,12 +58,21 @@ LastHandView::LastHandView(ViewContext& context, std::unique_ptr<LastHandViewCon
 
 void LastHandView::RefreshLastHand(const std::vector<std::shared_ptr<CardItem>>& cardItems, int trump)
 {
-    _cardsPanel->SetAnchoredPosition({_cardsPanel->AnchoredPosition().X, _cardsPanel->Size().Y});
-    for (std::size_t index = 0; index < CardCount && index < cardItems.size(); ++index)
+    std::vector<Data::Card> cards;
+    for (const auto& item : cardItems)
     {
-        const Data::Card card = cardItems[index]->GetCardData().code;
-        _cardItems[index]->SetFrontImage(card);
-        _cardItems[index]->SetTrumpForLastHand(card.suit == trump);
+        cards.push_back(item->GetCardData().code);
+    }
+    RefreshLastHand(cards, trump);
+}
+
+void LastHandView::RefreshLastHand(const std::vector<Data::Card>& cards, int trump)
+{
+    _cardsPanel->SetAnchoredPosition({_cardsPanel->AnchoredPosition().X, _cardsPanel->Size().Y});
+    for (std::size_t index = 0; index < CardCount && index < cards.size(); ++index)
+    {
+        _cardItems[index]->SetFrontImage(cards[index]);
+        _cardItems[index]->SetTrumpForLastHand(cards[index].suit == trump);
     }
     _refreshAnimation.Kill();
     _refreshAnimation = Context().Tweens().AnchorMoveY(*_cardsPanel, 0.0f, _animationSpeed);
@@ -90,6 +99,8 @@ void LastHandView::OnInitialize(const IViewDataContainer*)
     _onRoundStart = _controller->OnRoundStart.Subscribe([this] { RoundStart(); });
     _onRoundEnd = _controller->OnRoundEnd.Subscribe([this] { RoundEnd(); });
     _onTrickEnd = _controller->OnTrickEnd.Subscribe([this] { TrickEnd(); });
+    _onResumedTrick = _controller->OnResumedTrick.Subscribe(
+        [this](const std::vector<Data::Card>& cards, int trump) { RefreshLastHand(cards, trump); });
     SlideTo(-_padding);
 }
 
@@ -98,6 +109,7 @@ void LastHandView::OnDeInitialize()
     _onRoundStart.Dispose();
     _onRoundEnd.Dispose();
     _onTrickEnd.Dispose();
+    _onResumedTrick.Dispose();
     if (_controller)
     {
         _controller->DeInitialize();

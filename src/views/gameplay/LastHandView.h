@@ -35,6 +35,8 @@ public:
     // Shows the first four cards of the list, tinted where their suit is the trump, rising from
     // below; an empty list keeps the cards shown and only repeats the rise's end.
     void RefreshLastHand(const std::vector<std::shared_ptr<CardItem>>& cardItems, int trump);
+    // The same for a trick known only by its cards (a resumed game's last trick taken).
+    void RefreshLastHand(const std::vector<Data::Card>& cards, int trump);
 
 protected:
     ViewTask show(Callback beforeShow, Callback afterShow) override;
@@ -54,6 +56,7 @@ private:
     Common::Subscription _onRoundStart;
     Common::Subscription _onRoundEnd;
     Common::Subscription _onTrickEnd;
+    Common::Subscription _onResumedTrick;
 
     Platform::UI::Node* _cardsPanel = nullptr;
     std::vector<std::shared_ptr<CardItem>> _cardItems;

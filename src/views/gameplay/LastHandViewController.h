@@ -2,6 +2,7 @@
 
 #include "common/CompositeDisposable.h"
 #include "common/Event.h"
+#include "views/gameplay/CardData.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,11 @@ class MainThreadDispatcher;
 namespace Network
 {
 class INetworkService;
+namespace Data
+{
+struct ReconnectBody;
 }
+} // namespace Network
 
 namespace Services
 {
@@ -47,6 +52,9 @@ public:
     Common::Event<> OnRoundStart;
     Common::Event<> OnRoundEnd;
     Common::Event<> OnTrickEnd;
+    // A resumed game's last trick taken (no widgets of it exist) and the contract's trump; raised
+    // after the round's start so that the panel shows faces rather than backs.
+    Common::Event<const std::vector<Data::Card>&, int> OnResumedTrick;
 
     // The card widgets of the trick just taken (empty once a later end of the same trick has
     // taken them) and the trump suit of the round.
@@ -61,12 +69,17 @@ private:
     void GetCards(std::size_t cardCount);
     void ShowRoundResult();
     void TrickEnd();
+    void Reconnect(const Network::Data::ReconnectBody& body);
+    void ShowResumedTrick();
 
     Network::INetworkService& _networkService;
     Common::MainThreadDispatcher& _dispatcher;
     Services::RoomService& _roomService;
     Services::PlayerService& _playerService;
     Common::CompositeDisposable _disposables;
+    // The resumed round's last trick taken, until a trick of the game's own ends or the round does.
+    std::vector<Data::Card> _resumedTrick;
+    int _resumedTrump = -1;
 };
 
 } // namespace Views::Gameplay

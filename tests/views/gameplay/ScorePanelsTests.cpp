@@ -35,6 +35,8 @@ using Views::Gameplay::RoundPointsView;
 using Views::Gameplay::RoundPointsViewController;
 using Views::Gameplay::Data::Card;
 
+constexpr int Clubs = 0;
+constexpr int Diamonds = 1;
 constexpr int Hearts = 2;
 constexpr int Spades = 3;
 
@@ -237,6 +239,42 @@ TEST_F(ScorePanelsTest, LastTrickShowsTheTakenCardsWithTheTrumpsTinted)
     }
     EXPECT_FLOAT_EQ(view.Find("_cardsWindow/_cardsPanel")->AnchoredPosition().Y, 0.0f)
         << "the cards have risen";
+}
+
+TEST_F(ScorePanelsTest, AResumedRoundShowsItsLastTakenTrickFaceUp)
+{
+    // Given a spades contract resumed after two tricks and one card of the third, its eight-card
+    // deal and latest trick end replayed to the new table, which has none of those widgets
+    const std::vector<Card> played{{Clubs, 7},  {Clubs, 3},  {Clubs, 0},  {Clubs, 1},   {Hearts, 2},
+                                   {Spades, 4}, {Hearts, 7}, {Hearts, 0}, {Diamonds, 5}};
+    auto reconnect = std::make_shared<Network::Data::ReconnectBody>();
+    reconnect->active = true;
+    reconnect->contract = Belot::Engine::Game::Bid(Belot::Engine::Players::PlayerPosition::East,
+                                                   Belot::Engine::Game::BidType::Spades, nullptr, false);
+    for (const Card& card : played)
+    {
+        reconnect->playedCards.push_back({Belot::Engine::Players::PlayerPosition::South, card});
+    }
+    bed.network.OnMessage(WebsocketEvents::Reconnect, reconnect);
+    Deal(8);
+    bed.network.OnMessage(WebsocketEvents::TrickEnd, std::make_shared<Network::Data::TrickEndBody>());
+
+    // When the panel starts
+    LastHandView& view = MakeLastHand();
+    bed.scene.Step(0.6);
+
+    // Then it shows the second trick's faces, the spade tinted as trump
+    ASSERT_EQ(view.CardItems().size(), 4u);
+    for (std::size_t index = 0; index < 4; ++index)
+    {
+        const CardItem& card = *view.CardItems()[index];
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(card.IsFaceShown());
+        const auto* image =
+            dynamic_cast<const Platform::UI::Picture*>(card.GetRect()->FindDescendant("image"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetColor() == CardItem::TrumpColor, played[4 + index].suit == Spades);
+    }
 }
 
 TEST_F(ScorePanelsTest, LastTrickComesAfterTheDealAndGoesAfterTheRound)
