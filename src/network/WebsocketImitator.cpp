@@ -333,6 +333,10 @@ void WebsocketImitator::SaveSessionProgress()
 
 void WebsocketImitator::Autosave() const
 {
+    if (!_options.autosave)
+    {
+        return;
+    }
     const auto engine = CurrentEngine();
     if (!engine)
     {

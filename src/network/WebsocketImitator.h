@@ -71,6 +71,8 @@ public:
             return std::chrono::system_clock::now();
         };
         ErrorLog errorLog;
+        // Whether the game is stored after the contract and after every trick.
+        bool autosave = true;
     };
 
     WebsocketImitator(Platform::IPreferences& preferences, Platform::Lifecycle& lifecycle, Options options);
