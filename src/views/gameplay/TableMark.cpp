@@ -1,5 +1,6 @@
 #include "views/gameplay/TableMark.h"
 
+#include "localization/widgets/LocalizedText.h"
 #include "platform/art/ArtNames.h"
 #include "platform/graphics/SpriteRegistry.h"
 #include "platform/ui/Label.h"
@@ -26,8 +27,11 @@ TableMark::TableMark(ViewContext& context) : Node("TableMark")
         _badgeSprites.push_back(context.Sprites.Find(Art::TableBadge(index)));
     }
 
-    const std::string& text = Services::OBStatic::GetTableMarkText();
-    _text = Add<Platform::UI::Label>("_tableMarkText", text);
+    // It opens with the name the table gave itself and follows the language from then on.
+    const int gameIndex = Services::OBStatic::GetGameIndex();
+    _text = Add<Localization::LocalizedText>("_tableMarkText", context.Localization, context.Timers(),
+                                             Services::OBStatic::GetTableMarkKey(gameIndex));
+    _text->SetText(Services::OBStatic::GetTableMarkText());
     _text->SetFontSize(24.0f);
     _text->SetWeight(Platform::FontWeight::Bold);
     _text->SetColor(MutedText);
@@ -36,7 +40,6 @@ TableMark::TableMark(ViewContext& context) : Node("TableMark")
 
     _badge = Add<Platform::UI::Picture>("_tableMarkImage");
     _badge->SetRect({(Width - BadgeSize) / 2.0f, 0.0f, BadgeSize, BadgeSize});
-    const int gameIndex = Services::OBStatic::GetGameIndex();
     if (gameIndex >= 0 && gameIndex < static_cast<int>(_badgeSprites.size()))
     {
         _badge->SetSprite(_badgeSprites[static_cast<std::size_t>(gameIndex)]);

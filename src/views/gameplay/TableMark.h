@@ -14,15 +14,19 @@ class Sprite;
 
 namespace Platform::UI
 {
-class Label;
 class Picture;
 } // namespace Platform::UI
+
+namespace Localization
+{
+class LocalizedText;
+}
 
 namespace Views::Gameplay
 {
 
 // The table's badge on the felt: the picture of the game kind being played over the table's
-// localized name, as the table named itself just before.
+// localized name, as the table named itself just before, following the language.
 class TableMark : public Platform::UI::Node
 {
 public:
@@ -37,7 +41,7 @@ private:
     // The badges by game kind index.
     std::vector<std::shared_ptr<const Platform::Sprite>> _badgeSprites;
     Platform::UI::Picture* _badge = nullptr;
-    Platform::UI::Label* _text = nullptr;
+    Localization::LocalizedText* _text = nullptr;
 };
 
 } // namespace Views::Gameplay

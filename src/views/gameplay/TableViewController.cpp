@@ -11,6 +11,7 @@
 #include "services/OBStatic.h"
 #include "services/PlayerService.h"
 #include "services/RoomService.h"
+#include "network/data/TalkSendBody.h"
 #include "network/data/TalkStateBody.h"
 #include "views/framework/PopupsManager.h"
 #include "views/gameplay/GameResultPopup.h"
@@ -19,6 +20,8 @@
 #include "views/gameplay/TakeTrumpPopup.h"
 #include "views/gameplay/TakeTrumpSinglePopup.h"
 #include "views/popups/GamePausedPopup.h"
+
+#include "log/Log.h"
 
 namespace Views::Gameplay
 {
@@ -101,7 +104,16 @@ void TableViewController::ShowValidBids(const std::shared_ptr<const Network::Dat
     room.SetAvailableBids(body->availableBids);
 
     const std::size_t count = body->availableBids.size();
-    if (count <= FirstTurnBidCount && !_isTrumpSingleShown)
+    if (count < FirstTurnBidCount)
+    {
+        // Nothing to choose: no popup would have a suit to offer, and the deal must not wait for
+        // a tap that cannot come, so the table passes for the user.
+        Log::Warning("The user's turn to bid allows {} bid(s); passing without a popup", count);
+        _services.App.Network.Send(
+            std::make_shared<Network::Data::TalkSendBody>(Belot::Engine::Game::BidType::Pass));
+        return;
+    }
+    if (count == FirstTurnBidCount && !_isTrumpSingleShown)
     {
         _isTrumpSingleShown = true;
         ShowTakeSingleTrumpPopup();

@@ -3,7 +3,10 @@
 #include "localization/LocalizationKeys.h"
 #include "services/OBStatic.h"
 #include "network/data/PlayerEvents.h"
+#include "network/data/TalkSendBody.h"
 #include "network/data/TalkStateBody.h"
+#include "localization/LocalizationController.h"
+#include "localization/LocalizationLanguage.h"
 #include "views/gameplay/GameResultPopup.h"
 #include "views/gameplay/RoundResultPopup.h"
 #include "views/gameplay/Seat.h"
@@ -83,10 +86,37 @@ TEST_P(TableBidsTest, TheNumberOfAllowedBidsChoosesThePopup)
 INSTANTIATE_TEST_SUITE_P(
     Bids, TableBidsTest,
     ::testing::Values(BidsCase{"FirstTurnTwoBids", {0, 4}, TakeTrumpSinglePopup::ViewName},
-                      BidsCase{"OnlyPass", {0}, TakeTrumpSinglePopup::ViewName},
+                      BidsCase{"OnlyPassOpensNothing", {0}, ""},
                       BidsCase{"SecondTurnFourBids", {0, 1, 2, 8}, TakeTrumpPopup::ViewName},
                       BidsCase{"ThreeBidsOpenNothing", {0, 1, 2}, ""}),
     TestSupport::NamedBy([](const BidsCase& c) { return c.Name; }));
+
+TEST_F(TableViewTest, ATurnThatOnlyAllowsPassPassesForTheUser)
+{
+    MakeTable();
+    Send(WebsocketEvents::ValidBids, Bids({0}));
+    scene.Step(0.5);
+
+    std::vector<int> talks;
+    for (const auto& body : network.Sent)
+    {
+        if (const auto* talk = dynamic_cast<const Network::Data::TalkSendBody*>(body.get()))
+        {
+            talks.push_back(static_cast<int>(talk->bidType));
+        }
+    }
+    EXPECT_EQ(talks, std::vector<int>{0});
+}
+
+TEST_F(TableViewTest, TheBadgeFollowsTheLanguage)
+{
+    TableView& table = MakeTable();
+    scene.localization->SetLocalizationLanguage(Localization::LocalizationLanguage::French);
+    scene.Step(0.2);
+
+    ASSERT_NE(table.Mark(), nullptr);
+    EXPECT_EQ(table.Mark()->Text(), "Table Micro");
+}
 
 TEST_F(TableViewTest, EachBiddingTurnOpensItsPopupOncePerDeal)
 {
