@@ -22,9 +22,9 @@ using Views::Popups::PopupParts;
 
 namespace
 {
-// The panel's centre below the canvas centre: its top clears the deck and the turned-up card
-// (around y 500), its bottom stays above the ranks in the corners of the hand's cards.
-constexpr float PanelCentreOffsetY = 168.0f;
+// The panel's centre below the canvas centre: its bottom (y 796) stays above the top of the hand's
+// fan (y 830, 810 for a lifted card), its top keeps below the middle of the trick area.
+constexpr float PanelCentreOffsetY = 140.0f;
 constexpr float CardScale = 0.6f;
 constexpr float Padding = 28.0f;
 constexpr float PassWidth = 250.0f;

@@ -21,10 +21,12 @@ namespace Keys = Localization::Keys;
 using Entry = RoundResultPopupController::AnnounceEntry;
 using Views::Popups::PopupParts;
 
-constexpr float CardWidth = 980.0f;
+// Narrow enough to stay clear of the score panels down both sides of the table, which stay on
+// screen for a while after the round ends.
+constexpr float CardWidth = 840.0f;
 constexpr float Side = 64.0f;
-constexpr float ColumnWidth = 240.0f;
-constexpr float ColumnGap = 40.0f;
+constexpr float ColumnWidth = 200.0f;
+constexpr float ColumnGap = 32.0f;
 constexpr float HeaderTop = 140.0f;
 constexpr float RowsTop = 214.0f;
 constexpr float RowHeight = 64.0f;
