@@ -90,6 +90,13 @@ Json MessageJson::ReceiveBody(WebsocketEvents kind, const Data::BaseSocketReceiv
             json["playedCards"].push_back(
                 {{"playerPosition", static_cast<int>(played.playerPosition)}, {"card", ToJson(played.card)}});
         }
+        json["southNorthTrickPoints"] = reconnect.southNorthTrickPoints;
+        json["eastWestTrickPoints"] = reconnect.eastWestTrickPoints;
+        json["trickWinners"] = Json::array();
+        for (const auto winner : reconnect.trickWinners)
+        {
+            json["trickWinners"].push_back(static_cast<int>(winner));
+        }
         break;
     }
     case WebsocketEvents::JoinRoom:

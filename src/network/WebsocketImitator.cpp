@@ -1,6 +1,10 @@
 #include "network/WebsocketImitator.h"
 
 #include "common/CheckedCast.h"
+#include "engine/cards/CardCollection.h"
+#include "engine/cards/CardExtensions.h"
+#include "engine/mechanics/TrickWinnerService.h"
+#include "engine/players/PlayerPositionExtensions.h"
 #include "log/Log.h"
 #include "network/BackgroundTime.h"
 #include "network/BeloteEngineAdapter.h"
@@ -28,6 +32,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace Network
@@ -75,6 +80,37 @@ WebsocketImitator::~WebsocketImitator()
     ReleaseRetiredEngine();
 }
 
+void WebsocketImitator::AddCompleteTricks(const RoundState& round, Data::ReconnectBody& reconnect)
+{
+    using namespace Belot::Engine;
+    const auto& played = round.PlayerPlayedCards;
+    if (!round.Contract || round.Contract->Type == Game::BidType::Pass)
+    {
+        return;
+    }
+    const GameMechanics::TrickWinnerService trickWinner;
+    constexpr std::size_t TrickSize = 4;
+    constexpr int LastTrick = 8;
+    constexpr int LastTrickBonus = 10;
+    for (std::size_t start = 0; start + TrickSize <= played.size(); start += TrickSize)
+    {
+        const std::span<const Game::PlayCardAction> trick(played.data() + start, TrickSize);
+        Cards::CardCollection cards;
+        for (const auto& action : trick)
+        {
+            cards.Add(action.Card);
+        }
+        const int trickNumber = static_cast<int>(start / TrickSize) + 1;
+        const int points = Cards::CardExtensions::GetValue(cards, round.Contract->Type) +
+                           (trickNumber == LastTrick ? LastTrickBonus : 0);
+        const auto winner = trickWinner.GetWinner(*round.Contract, trick);
+        const bool southNorth = Players::PlayerPositionExtensions::GetTeam(winner) ==
+                                Players::PlayerPosition::SouthNorthTeam;
+        (southNorth ? reconnect.southNorthTrickPoints : reconnect.eastWestTrickPoints) += points;
+        reconnect.trickWinners.push_back(winner);
+    }
+}
+
 void WebsocketImitator::Initialize()
 {
     _lastSessionInfo = _preferences.GetString(SessionProgressKey, "");
@@ -108,6 +144,7 @@ void WebsocketImitator::Initialize()
         {
             reconnect->playedCards.push_back({action.Player, Extensions::ToInterfaceCard(*action.Card)});
         }
+        AddCompleteTricks(*savedGame, *reconnect);
         Emit(WebsocketEvents::Reconnect, std::move(reconnect));
 
         if (AlreadyWon(*savedGame))

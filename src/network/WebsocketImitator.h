@@ -8,6 +8,7 @@
 #include "network/SavedGameWriter.h"
 #include "network/data/BaseSocketReceiveBody.h"
 #include "network/data/BaseSocketSendBody.h"
+#include "network/data/ReconnectBody.h"
 #include "network/data/WebsocketEvents.h"
 
 #include <chrono>
@@ -111,6 +112,8 @@ public:
     void FlushSaves() { _savedGame.Flush(); }
 
 private:
+    // The stored round's complete tricks: their winners and each team's points, for the table.
+    static void AddCompleteTricks(const Belot::Engine::Game::RoundState& round, Data::ReconnectBody& reconnect);
     // Keeps engine events out while the imitator goes away: a handler runs only while the gate is
     // open, and closing it waits for the handlers running on the game thread.
     struct HandlerGate

@@ -1,3 +1,4 @@
+#include "engine/cards/CardExtensions.h"
 #include "network/WebsocketImitator.h"
 
 #include "FakeGameEngine.h"
@@ -195,6 +196,58 @@ TEST_F(WebsocketImitatorTest, ASavedGameIsAnnouncedThenRestartedThenJoined)
     }
     ASSERT_EQ(engines.size(), 1u);
     EXPECT_EQ(engines[0]->startedWith, saved);
+}
+
+TEST_F(WebsocketImitatorTest, AResumedRoundAnnouncesTheWinnerAndPointsOfItsCompleteTricks)
+{
+    const RoundState saved = RoundStates::AfterCards(13);
+    preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(saved));
+
+    Start();
+
+    const auto reconnect = Body<Network::Data::ReconnectBody>(0);
+    // Three complete tricks; each winner leads the next trick.
+    ASSERT_EQ(reconnect->trickWinners.size(), 3u);
+    int southNorth = 0;
+    int eastWest = 0;
+    for (std::size_t trick = 0; trick < 3; ++trick)
+    {
+        EXPECT_EQ(reconnect->trickWinners[trick], saved.PlayerPlayedCards[4 * (trick + 1)].Player) << trick;
+        Belot::Engine::Cards::CardCollection cards;
+        for (std::size_t card = 4 * trick; card < 4 * trick + 4; ++card)
+        {
+            cards.Add(saved.PlayerPlayedCards[card].Card);
+        }
+        const int points = Belot::Engine::Cards::CardExtensions::GetValue(cards, saved.Contract->Type);
+        const auto leader = saved.PlayerPlayedCards[4 * (trick + 1)].Player;
+        const bool southNorthTook = leader == PlayerPosition::South || leader == PlayerPosition::North;
+        (southNorthTook ? southNorth : eastWest) += points;
+    }
+    EXPECT_EQ(reconnect->southNorthTrickPoints, southNorth);
+    EXPECT_EQ(reconnect->eastWestTrickPoints, eastWest);
+}
+
+TEST_F(WebsocketImitatorTest, AResumedWholeRoundCountsAllCardPointsAndTheLastTrick)
+{
+    const RoundState saved = RoundStates::AfterCards(32);
+    preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(saved));
+
+    Start();
+
+    const auto reconnect = Body<Network::Data::ReconnectBody>(0);
+    EXPECT_EQ(reconnect->trickWinners.size(), 8u);
+    EXPECT_EQ(reconnect->southNorthTrickPoints + reconnect->eastWestTrickPoints, 162);
+}
+
+TEST_F(WebsocketImitatorTest, AStartWithoutASavedGameAnnouncesNoTricks)
+{
+    Start();
+
+    const auto reconnect = Body<Network::Data::ReconnectBody>(0);
+    EXPECT_FALSE(reconnect->active);
+    EXPECT_TRUE(reconnect->trickWinners.empty());
+    EXPECT_EQ(reconnect->southNorthTrickPoints, 0);
+    EXPECT_EQ(reconnect->eastWestTrickPoints, 0);
 }
 
 TEST_F(WebsocketImitatorTest, AResumedGameTakesTheDeclarationsSettingWithOnAsDefault)

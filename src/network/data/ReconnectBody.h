@@ -36,6 +36,11 @@ public:
     std::optional<Belot::Engine::Game::Bid> contract;
     // In the order they were played.
     std::vector<PlayedCard> playedCards;
+    // The card points each team took in the round's complete tricks (the last trick's 10 included),
+    // and the winner of each complete trick in order: the table shows them without the rules.
+    int southNorthTrickPoints = 0;
+    int eastWestTrickPoints = 0;
+    std::vector<Belot::Engine::Players::PlayerPosition> trickWinners;
 };
 
 } // namespace Network::Data

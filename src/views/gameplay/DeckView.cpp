@@ -7,6 +7,7 @@
 #include "views/gameplay/CardItem.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -159,6 +160,8 @@ void DeckView::OnInitialize(const IViewDataContainer*)
     _handlers.push_back(_controller->OnMoveToHeap.Subscribe(
         [this](const std::vector<std::shared_ptr<CardItem>>& cards, int winner)
         { MoveToHeap(cards, winner); }));
+    _handlers.push_back(_controller->OnResumeTrick.Subscribe(
+        [this](const std::vector<std::pair<int, Data::Card>>& cards, int trump) { ResumeTrick(cards, trump); }));
     _handlers.push_back(_controller->OnChangeOpenCardState.Subscribe([this](bool isPlayerTurn)
                                                                      { SetOpenCardState(isPlayerTurn); }));
 }
@@ -230,6 +233,36 @@ void DeckView::MoveToHeap(const std::vector<std::shared_ptr<CardItem>>& cards, i
                 Context().Tweens().Scale(*rect, rect->Scale() * HeapEndScale, _moveDuration);
                 Context().Tweens().Move(*rect, to, _moveDuration).OnComplete([card] { card->Destroy(); });
             });
+    }
+}
+
+void DeckView::ResumeTrick(const std::vector<std::pair<int, Data::Card>>& cards, int trump)
+{
+    // Where and how the hands lay a played card: the user's below the middle, the others
+    // turned towards their seats.
+    struct Place
+    {
+        Vec2 position;
+        float scale;
+        float rotation;
+    };
+    constexpr std::array<Place, 4> Places{Place{{0.0f, 108.0f}, 0.67f, 0.0f}, Place{{150.0f, 5.0f}, 0.8f, -90.0f},
+                                          Place{{0.0f, -50.0f}, 0.8f, 0.0f}, Place{{-150.0f, 5.0f}, 0.8f, 90.0f}};
+    constexpr std::array<const char*, 4> Names{"_southCard", "_eastCard", "_northCard", "_westCard"};
+    for (const auto& [seat, card] : cards)
+    {
+        const auto slot = static_cast<std::size_t>(seat & 3);
+        auto widget = CardItem::Create(Context(), *_tableCards, Names[slot]);
+        widget->Initialize(nullptr);
+        widget->SetCardData(Data::CardData(nullptr, card));
+        widget->SetFrontImage(card);
+        widget->SetCardItemState(CardItemState::Opened);
+        widget->SetTrump(trump);
+        Node& rect = *widget->GetRect();
+        rect.SetAnchoredPosition(Places[slot].position);
+        rect.SetScale(Places[slot].scale);
+        rect.SetRotation(Places[slot].rotation);
+        _controller->AddTableCard(std::move(widget));
     }
 }
 

@@ -55,6 +55,8 @@ public:
     void SetOpenCardState(bool isPlayerTurn);
     // The trick's cards slide to the winner's side and go.
     void MoveToHeap(const std::vector<std::shared_ptr<CardItem>>& cards, int winner);
+    // A resumed round's unfinished trick: each card lies face up where its seat plays, at once.
+    void ResumeTrick(const std::vector<std::pair<int, Data::Card>>& cards, int trump);
 
     // Heard by the computer seats' closed hands: a dealt batch of count cards reached that seat
     // (deal is 5 or 3; the user's batch is hidden instead, as the hand shows the real cards), or

@@ -4,7 +4,9 @@
 #include "engine/players/PlayerPositionExtensions.h"
 #include "network/INetworkService.h"
 #include "network/data/GameEndBody.h"
+#include "engine/game/BidTypeExtensions.h"
 #include "network/data/GetCardsBody.h"
+#include "network/data/ReconnectBody.h"
 #include "network/data/GetOpenedCardBody.h"
 #include "network/data/TalkedBody.h"
 #include "network/data/TrickEndBody.h"
@@ -62,11 +64,37 @@ void DeckViewController::Initialize()
     _disposables +=
         Common::SubscribeOnMainThread<TrickEndBody>(network.GetStream(WebsocketEvents::TrickEnd), _dispatcher,
                                                     [this](const TrickEndBody& body) { TrickEnd(body); });
+    // After the replayed trick end has swept the table, so that the resumed trick's cards stay.
+    _disposables += Common::SubscribeOnMainThread<ReconnectBody>(
+        network.GetStream(WebsocketEvents::Reconnect), _dispatcher,
+        [this](const ReconnectBody& body) { Reconnect(body); });
     _disposables += Common::SubscribeOnMainThread<GameEndBody>(
         network.GetStream(WebsocketEvents::GameEnd), _dispatcher, [this](const GameEndBody&) { GameEnd(); });
     _disposables += Common::SubscribeOnMainThread<TalkStateBody>(
         _playerService.GetStreams(PlayerEvents::TrumpPopupState), _dispatcher,
         [this](const TalkStateBody& body) { GetOpenCardState(body); });
+}
+
+void DeckViewController::Reconnect(const Network::Data::ReconnectBody& body)
+{
+    constexpr std::size_t TrickSize = 4;
+    const std::size_t completeCards = body.trickWinners.size() * TrickSize;
+    if (!body.active || !body.contract || body.playedCards.size() <= completeCards)
+    {
+        return;
+    }
+    std::vector<std::pair<int, Data::Card>> trick;
+    for (std::size_t index = completeCards; index < body.playedCards.size(); ++index)
+    {
+        const auto& played = body.playedCards[index];
+        trick.emplace_back(PlayerPositionExtensions::Index(played.playerPosition), played.card);
+    }
+    OnResumeTrick.Raise(trick, Belot::Engine::Game::BidTypeExtensions::TrumpSuitNumber(body.contract->Type));
+}
+
+void DeckViewController::AddTableCard(CardItemPtr card)
+{
+    _roomService.AddToTableCardsList(std::move(card));
 }
 
 void DeckViewController::DeInitialize()

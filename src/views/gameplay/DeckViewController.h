@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Network
@@ -17,6 +18,7 @@ namespace Data
 class GetCardsBody;
 class GetOpenedCardBody;
 class TalkedBody;
+class ReconnectBody;
 class TrickEndBody;
 class TalkStateBody;
 } // namespace Data
@@ -71,6 +73,9 @@ public:
     Common::Event<int> OnTakeOpenCard;
     Common::Event<const std::vector<CardItemPtr>&, int> OnMoveToHeap;
     Common::Event<bool> OnChangeOpenCardState;
+    // A resumed round: the unfinished trick's cards (seat index and card, in play order) and the
+    // trump suit, to lay on the table.
+    Common::Event<const std::vector<std::pair<int, Data::Card>>&, int> OnResumeTrick;
 
     // The reactions to each message.
     void GetCards(const Network::Data::GetCardsBody& body);
@@ -79,6 +84,9 @@ public:
     void TrickEnd(const Network::Data::TrickEndBody& body);
     void GameEnd();
     void GetOpenCardState(const Network::Data::TalkStateBody& body);
+    void Reconnect(const Network::Data::ReconnectBody& body);
+    // The table's cards of a resumed trick join the list the next trick's end sweeps.
+    void AddTableCard(CardItemPtr card);
 
     bool IsGameEnded() const { return _isGameEnded; }
 

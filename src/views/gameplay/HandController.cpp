@@ -99,10 +99,13 @@ void HandController::PlayedCard(const Network::Data::PlayedCardBody& body)
     {
         return;
     }
-    if (std::find(_resumedCards.begin(), _resumedCards.end(), body.card) == _resumedCards.end())
+    if (std::find(_resumedCards.begin(), _resumedCards.end(), body.card) != _resumedCards.end())
     {
-        ++_playedThisRound;
+        // Replayed from the stored round: already counted, and the deck lays the unfinished
+        // trick's cards itself.
+        return;
     }
+    ++_playedThisRound;
     OnGetCard.Raise(Data::CardData(nullptr, body.card), GetTrump());
     _soundManager.PlaySFX(SoundType::CardPlace);
 }

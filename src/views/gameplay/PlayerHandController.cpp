@@ -193,8 +193,9 @@ void PlayerHandController::GetAnnounces(const Network::Data::GetAnnouncesBody& b
 
 void PlayerHandController::PlayedCard(const Network::Data::PlayedCardBody& body)
 {
-    if (body.playerPosition != PlayerPosition::South)
+    if (body.playerPosition != PlayerPosition::South || Card::ExistInList(playedCards, body.card))
     {
+        // A card of the stored round, replayed: the hand has let it go and the deck lays it.
         return;
     }
     OnPlayCard.Raise(Data::CardData(nullptr, body.card));

@@ -48,6 +48,8 @@ RoundPointsView::RoundPointsView(ViewContext& context, std::unique_ptr<RoundPoin
         _onGetCards = _controller->OnGetCards.Subscribe([this] { RoundStart(); });
         _onRoundEnd = _controller->OnRoundEnd.Subscribe([this] { RoundEnd(); });
         _onTrickEnd = _controller->OnTrickEnd.Subscribe([this](int us, int them) { AddTrick(us, them); });
+        _onReconnect =
+            _controller->OnReconnect.Subscribe([this](int us, int them) { SetRoundPoints(us, them); });
     }
     SlideTo(Size().X);
 }
@@ -130,6 +132,7 @@ void RoundPointsView::Release()
     _onGetCards.Dispose();
     _onRoundEnd.Dispose();
     _onTrickEnd.Dispose();
+    _onReconnect.Dispose();
     if (_controller)
     {
         _controller->DeInitialize();

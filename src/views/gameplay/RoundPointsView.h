@@ -56,6 +56,7 @@ private:
     Common::Subscription _onGetCards;
     Common::Subscription _onRoundEnd;
     Common::Subscription _onTrickEnd;
+    Common::Subscription _onReconnect;
 
     Platform::UI::Label* _usPointsText = nullptr;
     Platform::UI::Label* _themPointsText = nullptr;

@@ -3,6 +3,7 @@
 #include "common/MainThreadSubscription.h"
 #include "network/INetworkService.h"
 #include "network/data/GetCardsBody.h"
+#include "network/data/ReconnectBody.h"
 #include "network/data/RoundResultBody.h"
 #include "network/data/TrickEndBody.h"
 #include "network/data/WebsocketEvents.h"
@@ -42,6 +43,17 @@ void RoundPointsViewController::Initialize()
         network.GetStream(WebsocketEvents::TrickEnd), _dispatcher,
         [this](const Network::Data::TrickEndBody& body)
         { TrickEnd(body.trickNumber, body.southNorthPoints, body.eastWestPoints); });
+    // After the replayed trick end, whose points the resumed totals already hold.
+    _disposables += Common::SubscribeOnMainThread<Network::Data::ReconnectBody>(
+        network.GetStream(WebsocketEvents::Reconnect), _dispatcher,
+        [this](const Network::Data::ReconnectBody& body)
+        {
+            if (body.active)
+            {
+                Reconnect(static_cast<int>(body.trickWinners.size()), body.southNorthTrickPoints,
+                          body.eastWestTrickPoints);
+            }
+        });
 }
 
 void RoundPointsViewController::DeInitialize()
@@ -70,6 +82,12 @@ void RoundPointsViewController::TrickEnd(int trickNumber, int southNorthPoints, 
     }
     _trickNumber = trickNumber;
     OnTrickEnd.Raise(southNorthPoints, eastWestPoints);
+}
+
+void RoundPointsViewController::Reconnect(int completeTricks, int southNorthPoints, int eastWestPoints)
+{
+    _trickNumber = completeTricks;
+    OnReconnect.Raise(southNorthPoints, eastWestPoints);
 }
 
 } // namespace Views::Gameplay

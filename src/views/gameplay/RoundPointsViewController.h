@@ -37,11 +37,14 @@ public:
     Common::Event<> OnGetCards;
     Common::Event<> OnRoundEnd;
     Common::Event<int, int> OnTrickEnd;
+    // A resumed round: the totals of its tricks taken before the table existed.
+    Common::Event<int, int> OnReconnect;
 
 private:
     void GetCards(std::size_t cardCount);
     void RoundEnd();
     void TrickEnd(int trickNumber, int southNorthPoints, int eastWestPoints);
+    void Reconnect(int completeTricks, int southNorthPoints, int eastWestPoints);
 
     Network::INetworkService& _networkService;
     Common::MainThreadDispatcher& _dispatcher;
