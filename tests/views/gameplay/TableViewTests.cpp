@@ -7,7 +7,10 @@
 #include "network/data/TalkStateBody.h"
 #include "localization/LocalizationController.h"
 #include "localization/LocalizationLanguage.h"
+#include "network/data/ReconnectBody.h"
+#include "views/gameplay/CardItem.h"
 #include "views/gameplay/GameResultPopup.h"
+#include "views/gameplay/RoundPointsView.h"
 #include "views/gameplay/RoundResultPopup.h"
 #include "views/gameplay/Seat.h"
 #include "views/gameplay/TableMark.h"
@@ -251,6 +254,50 @@ TEST_F(TableViewTest, ThePopupsQueuedOnADiscardedTableAreNeverShown)
     scene.Step(8.0);
     EXPECT_EQ(screensLayer->FindDescendant(GameResultPopup::ViewName), nullptr);
     EXPECT_EQ(scene.stage.Root().FindDescendant(GameResultPopup::ViewName), nullptr);
+}
+
+TEST_F(TableViewTest, AResumedRoundShowsItsTrickPointsLastTrickAndUnfinishedTrick)
+{
+    using Views::Gameplay::Data::Card;
+    // Given a stored round of two complete tricks and two cards of the third, announced at
+    // start-up with its replayed latest bodies before any table existed
+    auto reconnect = std::make_shared<Network::Data::ReconnectBody>();
+    reconnect->active = true;
+    reconnect->contract = Belot::Engine::Game::Bid(PlayerPosition::North, BidType::Hearts, nullptr, true);
+    reconnect->playedCards = {{PlayerPosition::South, Card{0, 7}}, {PlayerPosition::East, Card{0, 1}},
+                              {PlayerPosition::North, Card{0, 2}}, {PlayerPosition::West, Card{0, 3}},
+                              {PlayerPosition::South, Card{1, 7}}, {PlayerPosition::East, Card{1, 1}},
+                              {PlayerPosition::North, Card{1, 2}}, {PlayerPosition::West, Card{1, 3}},
+                              {PlayerPosition::South, Card{3, 7}}, {PlayerPosition::East, Card{3, 1}}};
+    reconnect->trickWinners = {PlayerPosition::South, PlayerPosition::South};
+    reconnect->southNorthTrickPoints = 42;
+    reconnect->eastWestTrickPoints = 0;
+    network.OnMessage(WebsocketEvents::Reconnect, reconnect);
+    network.OnMessage(WebsocketEvents::GetCards, Deal(8, PlayerPosition::South));
+    auto trickEnd = std::make_shared<Network::Data::TrickEndBody>();
+    trickEnd->trickNumber = 2;
+    trickEnd->playerPosition = PlayerPosition::South;
+    trickEnd->southNorthPoints = 21;
+    network.OnMessage(WebsocketEvents::TrickEnd, trickEnd);
+    auto played = Play(PlayerPosition::East);
+    played->card = Card{3, 1};
+    network.OnMessage(WebsocketEvents::Played, played);
+
+    // When the table is made
+    TableView& table = MakeTable();
+    scene.Step(8.0);
+
+    // Then the round points hold the round's tricks so far, the replayed trick end not added again
+    EXPECT_EQ(table.RoundPoints().UsPoints(), 42);
+    EXPECT_EQ(table.RoundPoints().ThemPoints(), 0);
+
+    // And the unfinished trick's two cards lie on the table once each, swept by the next trick end
+    const auto tableCards = table.Services().Room.GetTableCards();
+    ASSERT_EQ(tableCards.size(), 2u);
+    EXPECT_EQ(tableCards[0]->GetCardData().code, (Card{3, 7}));
+    EXPECT_EQ(tableCards[1]->GetCardData().code, (Card{3, 1}));
+    EXPECT_FALSE(tableCards[0]->IsDestroyed());
+    EXPECT_FALSE(tableCards[1]->IsDestroyed());
 }
 
 } // namespace
