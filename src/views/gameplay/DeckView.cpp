@@ -438,10 +438,14 @@ ViewTask DeckView::TurnUpOpenCard(const std::shared_ptr<Deal>& deal)
             })
         .Wait(FlipSeconds)
         .Do(
-            [this, flying]
+            [this, flying, deal]
             {
                 flying->Destroy();
-                ShowOpenedCardFace();
+                // A newer deal has begun: its own sequence decides what the turned-up card shows.
+                if (deal->number == _dealCount)
+                {
+                    ShowOpenedCardFace();
+                }
             })
         .Wait(FlipSeconds)
         .Wait(TurnedUpRestSeconds)
@@ -451,15 +455,12 @@ ViewTask DeckView::TurnUpOpenCard(const std::shared_ptr<Deal>& deal)
 ViewTask DeckView::WaitForOpenCard(const std::shared_ptr<Deal>& deal)
 {
     ViewTaskSource source;
-    // Checks once a frame; a newer deal (or the view's end) leaves the wait pending for good.
+    // Checks once a frame. A newer deal ends the wait too, so that this deal still finishes and
+    // takes its cards off the table; only the view's end leaves the wait pending.
     auto check = std::make_shared<std::function<void()>>();
     *check = [this, deal, source, weakCheck = std::weak_ptr<std::function<void()>>(check)]
     {
-        if (deal->number != _dealCount)
-        {
-            return;
-        }
-        if (_controller && _controller->GetOpenCard().has_value())
+        if (deal->number != _dealCount || (_controller && _controller->GetOpenCard().has_value()))
         {
             source.Finish();
             return;
@@ -501,7 +502,11 @@ void DeckView::FinishDeal(const std::shared_ptr<Deal>& deal)
         card->Destroy();
     }
     deal->cards.clear();
-    _takerPosition = -1;
+    // An older deal ending late leaves the newer deal's taker alone.
+    if (deal->number == _dealCount)
+    {
+        _takerPosition = -1;
+    }
 }
 
 std::shared_ptr<CardItem> DeckView::CreateFlyingCard(Vec2 position)

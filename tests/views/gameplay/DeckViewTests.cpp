@@ -259,3 +259,48 @@ TEST_F(DeckViewTest, ARedealAfterFourPassesEmptiesTheClosedHandsAndDealsFiveAgai
     EXPECT_EQ(Hand(3).ClosedCardCount(), 5);
     EXPECT_EQ(room.GetDealOrder(), 3);
 }
+
+namespace
+{
+struct OverlapCase
+{
+    const char* name;
+    bool openCardKnown;
+    double completingAfter;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class OverlappingDeals : public DeckViewTest, public ::testing::WithParamInterface<OverlapCase>
+{
+};
+} // namespace
+
+// The completing deal can start while the first deal's animation still runs (a fast take); the
+// first deal's cards, the turned-up card flying to its place among them, still go when the deals end.
+TEST_P(OverlappingDeals, NoDealtCardStaysOnTheTableOnceTheDealsAreOver)
+{
+    Start();
+    Deal(5, PlayerPosition::East);
+    if (GetParam().openCardKnown)
+    {
+        OpenCard(Card{2, 6});
+    }
+    scene.Step(GetParam().completingAfter);
+    Deal(8, PlayerPosition::East);
+    scene.Step(8.0);
+
+    const Platform::UI::Node* flying = deck->Find("_cardsList");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->ChildCount(), 0u);
+    EXPECT_EQ(deck->FlyingCardCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeckView, OverlappingDeals,
+                         ::testing::Values(OverlapCase{"WhileTheFirstDealGoesRound", true, 1.0},
+                                           OverlapCase{"WhileTheTurnedUpCardWaits", true, 4.2},
+                                           OverlapCase{"BeforeTheTurnedUpCardIsKnown", false, 4.6}),
+                         TestSupport::NamedBy([](const OverlapCase& c) { return c.name; }));
