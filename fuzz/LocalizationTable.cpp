@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         written[key] = *table.Find(key);
     }
-    const auto reread = Localization::LocalizationTable::Parse({"Localization(Fuzz)", "rewritten", written.dump()});
+    const auto reread =
+        Localization::LocalizationTable::Parse({"Localization(Fuzz)", "rewritten", written.dump()});
     bool same = reread.Keys() == table.Keys();
     for (const auto& key : table.Keys())
     {

@@ -48,11 +48,15 @@ struct StoredQuestion
 class QuestionCatcher : public AI::Bot::BeloteBot
 {
 public:
-    QuestionCatcher(int trickNumber, std::size_t cardsOnTable) : trickNumber(trickNumber), cardsOnTable(cardsOnTable) {}
+    QuestionCatcher(int trickNumber, std::size_t cardsOnTable)
+        : trickNumber(trickNumber), cardsOnTable(cardsOnTable)
+    {
+    }
 
     Engine::Game::PlayCardAction PlayCard(const Engine::Players::PlayerPlayCardContext& context) override
     {
-        if (!caught && context.CurrentTrickNumber == trickNumber && context.CurrentTrickActions->size() == cardsOnTable)
+        if (!caught && context.CurrentTrickNumber == trickNumber &&
+            context.CurrentTrickActions->size() == cardsOnTable)
         {
             caught = std::make_unique<StoredQuestion>(context);
         }
@@ -95,7 +99,8 @@ std::unique_ptr<StoredQuestion> CatchQuestion(int trickNumber, std::size_t cards
 
 void BM_BotCardDecision(benchmark::State& state)
 {
-    const auto question = CatchQuestion(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    const auto question =
+        CatchQuestion(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
     AI::Bot::BeloteBot bot;
     for (auto _ : state)
     {
@@ -114,13 +119,13 @@ void BM_BotBid(benchmark::State& state)
 {
     Engine::EngineSettings::AnnounceEnabled = true;
     CardCollection hand;
-    hand.Add(Engine::Cards::Card::GetCard(2, 4));  // Jack of hearts
-    hand.Add(Engine::Cards::Card::GetCard(2, 2));  // Nine of hearts
-    hand.Add(Engine::Cards::Card::GetCard(3, 7));  // Ace of spades
-    hand.Add(Engine::Cards::Card::GetCard(3, 3));  // Ten of spades
-    hand.Add(Engine::Cards::Card::GetCard(0, 6));  // King of clubs
+    hand.Add(Engine::Cards::Card::GetCard(2, 4)); // Jack of hearts
+    hand.Add(Engine::Cards::Card::GetCard(2, 2)); // Nine of hearts
+    hand.Add(Engine::Cards::Card::GetCard(3, 7)); // Ace of spades
+    hand.Add(Engine::Cards::Card::GetCard(3, 3)); // Ten of spades
+    hand.Add(Engine::Cards::Card::GetCard(0, 6)); // King of clubs
     const Engine::Game::Bid contract(PlayerPosition::South, Engine::Game::BidType::Pass,
-                                     Engine::Cards::Card::GetCard(2, 3), false);  // Ten of hearts turned up
+                                     Engine::Cards::Card::GetCard(2, 3), false); // Ten of hearts turned up
     const std::vector<Engine::Game::Bid> bids;
     Engine::Players::PlayerGetBidContext context;
     context.MyPosition = PlayerPosition::East;
@@ -128,9 +133,10 @@ void BM_BotBid(benchmark::State& state)
     context.CurrentContract = &contract;
     context.Bids = &bids;
     // The second turn: three suits to evaluate.
-    context.AvailableBids = state.range(0) == 1 ? Engine::Game::BidType::Hearts
-                                                : Engine::Game::BidType::Clubs | Engine::Game::BidType::Diamonds |
-                                                      Engine::Game::BidType::Spades;
+    context.AvailableBids =
+        state.range(0) == 1
+            ? Engine::Game::BidType::Hearts
+            : Engine::Game::BidType::Clubs | Engine::Game::BidType::Diamonds | Engine::Game::BidType::Spades;
     context.FirstTrick = state.range(0) == 1;
     AI::Bot::BeloteBot bot;
     for (auto _ : state)

@@ -70,7 +70,8 @@ struct BusyTable
     BusyTable()
     {
         SDL_Renderer* renderer = window.Renderer();
-        auto felt = Sprite::FromImage(renderer, Image{1920, 1080, std::vector<std::uint32_t>(1920 * 1080, 0xFF1C6B47)});
+        auto felt = Sprite::FromImage(renderer,
+                                      Image{1920, 1080, std::vector<std::uint32_t>(1920 * 1080, 0xFF1C6B47)});
         auto face = Sprite::FromImage(renderer, Card(180, 260, 0xFFFBF8F0));
         auto back = Sprite::FromImage(renderer, Card(180, 260, 0xFF1E3A8A));
         auto panel = Sprite::FromImage(renderer, Card(96, 96, 0xEB0F2219), {"Panel", Insets::All(32.0f)});

@@ -165,21 +165,11 @@ void Application::BuildScene()
         server.thinkTimeMin = _options.Think->Min;
         server.thinkTimeMax = _options.Think->Max;
     }
-    ScenePlatform platform{*_loop,
-                           *_lifecycle,
-                           *_dispatcher,
-                           *_sprites,
-                           _art.get(),
-                           *_environment.Preferences,
-                           *_environment.Notifications,
-                           *_environment.SystemLocale,
-                           _audio,
-                           _sounds,
-                           _vibrator.get(),
+    ScenePlatform platform{*_loop, *_lifecycle, *_dispatcher, *_sprites, _art.get(),
+                           *_environment.Preferences, *_environment.Notifications, *_environment.SystemLocale,
+                           _audio, _sounds, _vibrator.get(),
                            // The game's pictures carry no words: there is no localization atlas.
-                           nullptr,
-                           _environment.AssetFolder,
-                           std::move(server)};
+                           nullptr, _environment.AssetFolder, std::move(server)};
     _scene = std::make_unique<SceneContextInstaller>(platform);
     ++_scenesBuilt;
 }

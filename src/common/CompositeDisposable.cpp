@@ -3,7 +3,10 @@
 namespace Common
 {
 
-CompositeDisposable::~CompositeDisposable() { Dispose(); }
+CompositeDisposable::~CompositeDisposable()
+{
+    Dispose();
+}
 
 void CompositeDisposable::Add(Subscription subscription)
 {

@@ -17,8 +17,7 @@ namespace Common
 // new handlers (they hear the next raise) or destroy the event's owner while it runs. A handler
 // unsubscribed before its turn in a raise is skipped. Subscribing, unsubscribing and raising are
 // safe from any thread; a raise in progress on another thread is not waited for.
-template <typename... Args>
-class Event
+template <typename... Args> class Event
 {
 public:
     using Handler = std::function<void(Args...)>;

@@ -12,8 +12,7 @@ namespace Common
 
 // The read side of a reactive value holder: the current value, and a subscription that hands
 // the current value to the new subscriber at once and then every change.
-template <typename T>
-class IReadOnlyReactiveProperty
+template <typename T> class IReadOnlyReactiveProperty
 {
 public:
     using Handler = std::function<void(const T&)>;
@@ -30,8 +29,7 @@ public:
 // subscriber never overlap and arrive in the order the values were set. Handlers run under the
 // holder's own (recursive) lock, so they may set or subscribe to this holder again but must not
 // wait for another thread that uses it.
-template <typename T>
-class ReactiveProperty final : public IReadOnlyReactiveProperty<T>
+template <typename T> class ReactiveProperty final : public IReadOnlyReactiveProperty<T>
 {
 public:
     using Handler = typename IReadOnlyReactiveProperty<T>::Handler;
@@ -75,17 +73,19 @@ public:
 
         std::weak_ptr<State> weakState = _state;
         std::weak_ptr<Subscriber> weakSubscriber = subscriber;
-        return Subscription([weakState, weakSubscriber] {
-            auto state = weakState.lock();
-            auto ending = weakSubscriber.lock();
-            if (!state || !ending)
+        return Subscription(
+            [weakState, weakSubscriber]
             {
-                return;
-            }
-            std::lock_guard innerLock(state->mutex);
-            ending->active = false;
-            std::erase(state->subscribers, ending);
-        });
+                auto state = weakState.lock();
+                auto ending = weakSubscriber.lock();
+                if (!state || !ending)
+                {
+                    return;
+                }
+                std::lock_guard innerLock(state->mutex);
+                ending->active = false;
+                std::erase(state->subscribers, ending);
+            });
     }
 
     std::size_t SubscriberCount() const

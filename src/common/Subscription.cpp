@@ -5,11 +5,19 @@
 namespace Common
 {
 
-Subscription::Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) {}
+Subscription::Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe))
+{
+}
 
-Subscription::~Subscription() { Dispose(); }
+Subscription::~Subscription()
+{
+    Dispose();
+}
 
-Subscription::Subscription(Subscription&& other) noexcept : _unsubscribe(std::exchange(other._unsubscribe, nullptr)) {}
+Subscription::Subscription(Subscription&& other) noexcept
+    : _unsubscribe(std::exchange(other._unsubscribe, nullptr))
+{
+}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept
 {

@@ -15,7 +15,9 @@ using Engine::Game::BidType;
 using Engine::Game::BidTypeExtensions;
 using Engine::Game::PlayCardAction;
 
-UiPlayer::UiPlayer(std::stop_token gameStopToken) : stopToken(std::move(gameStopToken)) {}
+UiPlayer::UiPlayer(std::stop_token gameStopToken) : stopToken(std::move(gameStopToken))
+{
+}
 
 void UiPlayer::SetBid(std::optional<BidType> bidType, bool take)
 {
@@ -42,8 +44,7 @@ UiPlayer::HandOver UiPlayer::GetHandOver() const
     return HandOver{getBidAction, takeCard, playCardAction};
 }
 
-template <typename Ready>
-std::unique_lock<std::mutex> UiPlayer::WaitFor(Ready ready)
+template <typename Ready> std::unique_lock<std::mutex> UiPlayer::WaitFor(Ready ready)
 {
     std::unique_lock lock(handOverMutex);
     while (true)
@@ -72,10 +73,12 @@ Engine::Players::BidDecision UiPlayer::GetBid(const Engine::Players::PlayerGetBi
     // A bid the engine would refuse (several suits, or one not allowed now) waits to be replaced,
     // so that a stale or mistaken answer cannot end the game.
     const BidType allowed = context.AvailableBids;
-    auto lock = WaitFor([this, allowed] {
-        return getBidAction.has_value() && !BidTypeExtensions::HasSeveralFlags(*getBidAction) &&
-               BidTypeExtensions::HasFlag(allowed, *getBidAction);
-    });
+    auto lock = WaitFor(
+        [this, allowed]
+        {
+            return getBidAction.has_value() && !BidTypeExtensions::HasSeveralFlags(*getBidAction) &&
+                   BidTypeExtensions::HasFlag(allowed, *getBidAction);
+        });
     const Engine::Players::BidDecision answer{*getBidAction, takeCard};
     getBidAction.reset();
     return answer;
@@ -88,9 +91,8 @@ PlayCardAction UiPlayer::PlayCard(const Engine::Players::PlayerPlayCardContext& 
         InfoChangedInPlayCard.Raise(this, context);
     }
     const auto legalCards = context.AvailableCardsToPlay;
-    auto lock = WaitFor([this, &legalCards] {
-        return playCardAction.has_value() && legalCards.Contains(playCardAction->Card);
-    });
+    auto lock = WaitFor([this, &legalCards]
+                        { return playCardAction.has_value() && legalCards.Contains(playCardAction->Card); });
     PlayCardAction action = *playCardAction;
     playCardAction.reset();
     lock.unlock();
@@ -99,7 +101,8 @@ PlayCardAction UiPlayer::PlayCard(const Engine::Players::PlayerPlayCardContext& 
     return action;
 }
 
-std::vector<Engine::Game::Announce> UiPlayer::GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context)
+std::vector<Engine::Game::Announce>
+UiPlayer::GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context)
 {
     if (InfoChangedInGetAnnounces.HasSubscribers())
     {

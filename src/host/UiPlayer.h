@@ -51,7 +51,8 @@ public:
     // at once with what the seat is shown).
     Engine::Players::BidDecision GetBid(const Engine::Players::PlayerGetBidContext& context) override;
     Engine::Game::PlayCardAction PlayCard(const Engine::Players::PlayerPlayCardContext& context) override;
-    std::vector<Engine::Game::Announce> GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context) override;
+    std::vector<Engine::Game::Announce>
+    GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context) override;
 
     // Notices: each raises its event with the argument unchanged.
     void OnCardDistribution(const Engine::Players::CardDistributionContext& context) override;
@@ -64,8 +65,7 @@ public:
 private:
     // Blocks until `ready` holds under the hand-over lock; throws GameStoppedException on a stop
     // request. Returns with the lock held.
-    template <typename Ready>
-    std::unique_lock<std::mutex> WaitFor(Ready ready);
+    template <typename Ready> std::unique_lock<std::mutex> WaitFor(Ready ready);
 
     std::stop_token stopToken;
     mutable std::mutex handOverMutex;

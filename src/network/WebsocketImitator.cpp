@@ -104,8 +104,8 @@ void WebsocketImitator::AddCompleteTricks(const RoundState& round, Data::Reconne
         const int points = Cards::CardExtensions::GetValue(cards, round.Contract->Type) +
                            (trickNumber == LastTrick ? LastTrickBonus : 0);
         const auto winner = trickWinner.GetWinner(*round.Contract, trick);
-        const bool southNorth = Players::PlayerPositionExtensions::GetTeam(winner) ==
-                                Players::PlayerPosition::SouthNorthTeam;
+        const bool southNorth =
+            Players::PlayerPositionExtensions::GetTeam(winner) == Players::PlayerPosition::SouthNorthTeam;
         (southNorth ? reconnect.southNorthTrickPoints : reconnect.eastWestTrickPoints) += points;
         reconnect.trickWinners.push_back(winner);
     }

@@ -113,7 +113,8 @@ public:
 
 private:
     // The stored round's complete tricks: their winners and each team's points, for the table.
-    static void AddCompleteTricks(const Belot::Engine::Game::RoundState& round, Data::ReconnectBody& reconnect);
+    static void AddCompleteTricks(const Belot::Engine::Game::RoundState& round,
+                                  Data::ReconnectBody& reconnect);
     // Keeps engine events out while the imitator goes away: a handler runs only while the gate is
     // open, and closing it waits for the handlers running on the game thread.
     struct HandlerGate

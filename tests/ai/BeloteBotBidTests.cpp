@@ -85,7 +85,8 @@ TEST_P(BeloteBotCardPoints, ScoresEachCardWithWhatGoesWithIt)
     {
         cards.Add(C(text));
     }
-    EXPECT_EQ(BeloteBot::CalculateTrumpBidPoints(cards, CardSuit::Heart, row.announcePoints), row.expected) << row.why;
+    EXPECT_EQ(BeloteBot::CalculateTrumpBidPoints(cards, CardSuit::Heart, row.announcePoints), row.expected)
+        << row.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +124,9 @@ TEST_F(BeloteBotBid, BidsASuitWorthExactlyTheThreshold)
     // Jack and Ten of hearts (20 + 10) and the Ten of clubs with another club (10), Seven of
     // hearts turned up: 40, no declaration.
     BidQuestion question(Hand({"JH", "10H", "10C", "8C", "7D"}), "7H", BidType::Hearts, true);
-    ASSERT_EQ(BeloteBot::CalculateTrumpBidPoints(Hand({"JH", "10H", "10C", "8C", "7D", "7H"}), CardSuit::Heart, 0), 40);
+    ASSERT_EQ(
+        BeloteBot::CalculateTrumpBidPoints(Hand({"JH", "10H", "10C", "8C", "7D", "7H"}), CardSuit::Heart, 0),
+        40);
 
     const auto decision = bot.GetBid(question.context);
 
@@ -252,7 +255,8 @@ TEST_F(BeloteBotBid, RaisesItsBidQuestionEventFirst)
     const void* sender = nullptr;
     const Engine::Players::PlayerGetBidContext* seen = nullptr;
     auto subscription = bot.InfoChangedInGetBid.Subscribe(
-        [&](const void* from, const Engine::Players::PlayerGetBidContext& context) {
+        [&](const void* from, const Engine::Players::PlayerGetBidContext& context)
+        {
             sender = from;
             seen = &context;
         });

@@ -27,12 +27,14 @@ constexpr auto West = PlayerPosition::West;
 class MockStrategy : public Strategies::IPlayStrategy
 {
 public:
-    MOCK_METHOD(PlayCardAction, PlayFirst, (const PlayerPlayCardContext&, const CardCollection&), (const, override));
-    MOCK_METHOD(PlayCardAction, PlaySecond, (const PlayerPlayCardContext&, const CardCollection&), (const, override));
-    MOCK_METHOD(PlayCardAction, PlayThird, (const PlayerPlayCardContext&, const CardCollection&, PlayerPosition),
+    MOCK_METHOD(PlayCardAction, PlayFirst, (const PlayerPlayCardContext&, const CardCollection&),
                 (const, override));
-    MOCK_METHOD(PlayCardAction, PlayFourth, (const PlayerPlayCardContext&, const CardCollection&, PlayerPosition),
+    MOCK_METHOD(PlayCardAction, PlaySecond, (const PlayerPlayCardContext&, const CardCollection&),
                 (const, override));
+    MOCK_METHOD(PlayCardAction, PlayThird,
+                (const PlayerPlayCardContext&, const CardCollection&, PlayerPosition), (const, override));
+    MOCK_METHOD(PlayCardAction, PlayFourth,
+                (const PlayerPlayCardContext&, const CardCollection&, PlayerPosition), (const, override));
 };
 
 // A bot over two mock strategies, seated at East.
@@ -122,14 +124,19 @@ TEST_F(BeloteBotDispatch, RaisesItsCardQuestionEventBeforeChoosing)
     bool chosen = false;
     bool chosenBeforeEvent = true;
     const void* sender = nullptr;
-    auto subscription = bot->InfoChangedInPlayCard.Subscribe([&](const void* from, const PlayerPlayCardContext&) {
-        sender = from;
-        chosenBeforeEvent = chosen;
-    });
-    EXPECT_CALL(*ours, PlayFirst).WillOnce([&](const PlayerPlayCardContext&, const CardCollection&) {
-        chosen = true;
-        return Answer("7C");
-    });
+    auto subscription = bot->InfoChangedInPlayCard.Subscribe(
+        [&](const void* from, const PlayerPlayCardContext&)
+        {
+            sender = from;
+            chosenBeforeEvent = chosen;
+        });
+    EXPECT_CALL(*ours, PlayFirst)
+        .WillOnce(
+            [&](const PlayerPlayCardContext&, const CardCollection&)
+            {
+                chosen = true;
+                return Answer("7C");
+            });
 
     bot->PlayCard(table.Context());
 
@@ -157,7 +164,10 @@ TEST(BeloteBotNotices, RaiseTheirEventsWithTheBotAsSender)
 {
     BeloteBot bot;
     std::vector<const void*> senders;
-    const auto record = [&senders](const void* from, const auto&) { senders.push_back(from); };
+    const auto record = [&senders](const void* from, const auto&)
+    {
+        senders.push_back(from);
+    };
     auto a = bot.InTrickEnd.Subscribe(record);
     auto b = bot.InRoundEnd.Subscribe(record);
     auto c = bot.InGameEnd.Subscribe(record);

@@ -54,7 +54,8 @@ public:
         return action;
     }
 
-    std::vector<Engine::Game::Announce> GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context) override
+    std::vector<Engine::Game::Announce>
+    GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context) override
     {
         return bot.GetAnnounces(context);
     }
@@ -62,8 +63,14 @@ public:
     {
         bot.OnCardDistribution(context);
     }
-    void OnBidAction(const Engine::Players::PlayerGetBidContext& context) override { bot.OnBidAction(context); }
-    void OnPlayCardAction(const Engine::Game::PlayCardAction& action) override { bot.OnPlayCardAction(action); }
+    void OnBidAction(const Engine::Players::PlayerGetBidContext& context) override
+    {
+        bot.OnBidAction(context);
+    }
+    void OnPlayCardAction(const Engine::Game::PlayCardAction& action) override
+    {
+        bot.OnPlayCardAction(action);
+    }
     void EndOfTrick(const Engine::Game::TrickResult& result) override { bot.EndOfTrick(result); }
     void EndOfRound(const Engine::Game::RoundResult& result) override { bot.EndOfRound(result); }
     void EndOfGame(const Engine::Game::GameResult& result) override { bot.EndOfGame(result); }

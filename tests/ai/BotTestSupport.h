@@ -65,7 +65,8 @@ public:
         return *this;
     }
 
-    PlayTable& Declared(Engine::Game::AnnounceType type, std::string_view card, PlayerPosition player, bool active)
+    PlayTable& Declared(Engine::Game::AnnounceType type, std::string_view card, PlayerPosition player,
+                        bool active)
     {
         Engine::Game::Announce announce(type, C(card));
         announce.Player = player;
@@ -90,8 +91,8 @@ public:
         context.CurrentTrickActions = &currentTrick;
         context.RoundActions = &roundActions;
         context.CurrentTrickNumber = finishedTricks + 1;
-        context.AvailableCardsToPlay =
-            legalOverride.value_or(Engine::GameMechanics::ValidCardsService().GetValidCards(myCards, contract.Type, currentTrick));
+        context.AvailableCardsToPlay = legalOverride.value_or(
+            Engine::GameMechanics::ValidCardsService().GetValidCards(myCards, contract.Type, currentTrick));
         return context;
     }
 

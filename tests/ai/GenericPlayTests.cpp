@@ -62,7 +62,8 @@ TEST_P(GenericPlay, ChoosesTheCardOfItsBranch)
 
     const auto action = strategy.GenericPlay(table.Context(), table.PlayedCards());
 
-    EXPECT_EQ(action.Card, C(GetParam().expected)) << GetParam().why << ": played " << action.Card->ToString();
+    EXPECT_EQ(action.Card, C(GetParam().expected))
+        << GetParam().why << ": played " << action.Card->ToString();
     EXPECT_TRUE(action.Belote);
     EXPECT_TRUE(table.context.AvailableCardsToPlay.Contains(action.Card));
 }

@@ -87,7 +87,8 @@ TEST(PlayersCardAnalyser, ASuitWithNoUnseenCardIsLackedByEveryOtherSeat)
     // discard under North's Ace also shows him out of trumps), and South has no spade master.
     EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(East)), (SuitList{{CardSuit::Spade, 0}}));
     EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(North)), (SuitList{{CardSuit::Spade, 0}}));
-    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(West)), (SuitList{{CardSuit::Spade, 0}, {CardSuit::Heart, 0}}));
+    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(West)),
+              (SuitList{{CardSuit::Spade, 0}, {CardSuit::Heart, 0}}));
     EXPECT_FALSE(analyser.GetPlayerPredict(South).MaxCards.Contains(CardSuit::Spade));
 }
 
@@ -99,7 +100,8 @@ TEST(PlayersCardAnalyser, DiscardingUnderAnOpponentsWinningSideCardShowsNoTrumps
 
     const PlayersCardAnalyser analyser(table.Context(), std::nullopt);
 
-    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(North)), (SuitList{{CardSuit::Club, 0}, {CardSuit::Heart, 0}}));
+    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(North)),
+              (SuitList{{CardSuit::Club, 0}, {CardSuit::Heart, 0}}));
     EXPECT_TRUE(analyser.GetPlayerPredict(East).Suit.IsEmpty());
 }
 
@@ -209,7 +211,8 @@ TEST(PlayersCardAnalyser, TwoOtherSeatsVoidGiveTheThirdEveryUnseenCardOfTheSuit)
     EXPECT_EQ(SuitEntries(east), (SuitList{{CardSuit::Diamond, 5}}));
     EXPECT_EQ(east.Cards, Hand({"9D", "10D", "JD", "QD", "KD"}));
     // Only North lacks trumps: nobody is credited with them.
-    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(North)), (SuitList{{CardSuit::Diamond, 0}, {CardSuit::Heart, 0}}));
+    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(North)),
+              (SuitList{{CardSuit::Diamond, 0}, {CardSuit::Heart, 0}}));
     EXPECT_TRUE(analyser.GetPlayerPredict(West).Cards.IsEmpty());
 }
 
@@ -238,7 +241,8 @@ TEST(PlayersCardAnalyser, VoidSuitsKeepTheOrderInWhichTheyWereFound)
 
     const PlayersCardAnalyser analyser(table.Context(), std::nullopt);
 
-    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(East)), (SuitList{{CardSuit::Spade, 0}, {CardSuit::Club, 0}}));
+    EXPECT_EQ(SuitEntries(analyser.GetPlayerPredict(East)),
+              (SuitList{{CardSuit::Spade, 0}, {CardSuit::Club, 0}}));
 }
 
 TEST(PlayersCardAnalyser, AnUnreadableContextKeepsWhatWasDeducedBeforeIt)
@@ -270,7 +274,8 @@ TEST(PredictableSuitInfo, UpdateMaxCardStoresAnyFirstBoundAndLowersOnlyTrumps)
     info.UpdateMaxCard(*C("JH"), true);
     info.UpdateMaxCard(*C("KH"), true);
 
-    EXPECT_EQ(MaxEntries(info), (MaxList{{CardSuit::Club, CardType::Ten}, {CardSuit::Heart, CardType::King}}));
+    EXPECT_EQ(MaxEntries(info),
+              (MaxList{{CardSuit::Club, CardType::Ten}, {CardSuit::Heart, CardType::King}}));
     info.RemoveMaxCard(CardSuit::Club);
     info.RemoveMaxCard(CardSuit::Diamond);
     EXPECT_EQ(MaxEntries(info), (MaxList{{CardSuit::Heart, CardType::King}}));
@@ -284,16 +289,17 @@ TEST(PlayersCardAnalyser, DumpListsEverySeatsKnowledge)
     const PlayersCardAnalyser analyser(table.Context(), std::nullopt);
 
     const std::string dashes(48, '-');
-    const std::string expectedSouth = dashes + "\n---------------South---------------\n" + dashes +
-                                      "\n"
-                                      "----------Avaliable suits----------\n"
-                                      "---------------Cards---------------\n"
-                                      "7\u2663\n8\u2663\n9\u2663\n10\u2663\nJ\u2663\nQ\u2663\nK\u2663\nA\u2663\n"
-                                      "----------MaxCards suits----------\n"
-                                      "Diamond\t\tAce\n"
-                                      "Heart\t\tJack\n"
-                                      "Spade\t\tAce\n"
-                                      "\n";
+    const std::string expectedSouth =
+        dashes + "\n---------------South---------------\n" + dashes +
+        "\n"
+        "----------Avaliable suits----------\n"
+        "---------------Cards---------------\n"
+        "7\u2663\n8\u2663\n9\u2663\n10\u2663\nJ\u2663\nQ\u2663\nK\u2663\nA\u2663\n"
+        "----------MaxCards suits----------\n"
+        "Diamond\t\tAce\n"
+        "Heart\t\tJack\n"
+        "Spade\t\tAce\n"
+        "\n";
     std::string expected = expectedSouth;
     for (const char* seat : {"East", "North", "West"})
     {

@@ -43,11 +43,13 @@ TEST(Event, AHandlerMayUnsubscribeItselfAndALaterHandlerWhileRaising)
     Subscription second;
     int firstCalls = 0;
     int secondCalls = 0;
-    first = event.Subscribe([&] {
-        ++firstCalls;
-        first.Dispose();
-        second.Dispose();
-    });
+    first = event.Subscribe(
+        [&]
+        {
+            ++firstCalls;
+            first.Dispose();
+            second.Dispose();
+        });
     second = event.Subscribe([&] { ++secondCalls; });
 
     event.Raise();
@@ -73,12 +75,14 @@ TEST(Event, ASubscriberAddedDuringARaiseHearsOnlyTheNextOne)
     Event<> event;
     int lateCalls = 0;
     Subscription late;
-    auto first = event.Subscribe([&] {
-        if (!late.IsActive())
+    auto first = event.Subscribe(
+        [&]
         {
-            late = event.Subscribe([&] { ++lateCalls; });
-        }
-    });
+            if (!late.IsActive())
+            {
+                late = event.Subscribe([&] { ++lateCalls; });
+            }
+        });
 
     event.Raise();
     EXPECT_EQ(lateCalls, 0);
@@ -90,12 +94,14 @@ TEST(Event, RaisingOnOneThreadWhileAnotherSubscribesIsSafe)
 {
     Event<int> event;
     std::atomic<int> total{0};
-    std::jthread raiser([&] {
-        for (int i = 0; i < 2000; ++i)
+    std::jthread raiser(
+        [&]
         {
-            event.Raise(1);
-        }
-    });
+            for (int i = 0; i < 2000; ++i)
+            {
+                event.Raise(1);
+            }
+        });
     for (int i = 0; i < 200; ++i)
     {
         auto subscription = event.Subscribe([&](int value) { total += value; });

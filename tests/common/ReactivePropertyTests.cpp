@@ -89,13 +89,15 @@ TEST(ReactiveProperty, AHandlerMaySetTheHolderAgain)
 {
     ReactiveProperty<int> counter(0);
     std::vector<int> seen;
-    auto subscription = counter.Subscribe([&](const int& value) {
-        seen.push_back(value);
-        if (value == 1)
+    auto subscription = counter.Subscribe(
+        [&](const int& value)
         {
-            counter.SetValue(2);
-        }
-    });
+            seen.push_back(value);
+            if (value == 1)
+            {
+                counter.SetValue(2);
+            }
+        });
 
     counter.SetValue(1);
 
@@ -107,12 +109,14 @@ TEST(ReactiveProperty, ValuesSetOnAnotherThreadReachASubscriberInOrderWithoutLos
 {
     ReactiveProperty<int> stream(0);
     constexpr int last = 5000;
-    std::jthread setter([&] {
-        for (int i = 1; i <= last; ++i)
+    std::jthread setter(
+        [&]
         {
-            stream.SetValue(i);
-        }
-    });
+            for (int i = 1; i <= last; ++i)
+            {
+                stream.SetValue(i);
+            }
+        });
     std::vector<int> seen;
     auto subscription = stream.Subscribe([&](const int& value) { seen.push_back(value); });
     setter.join();
@@ -120,7 +124,8 @@ TEST(ReactiveProperty, ValuesSetOnAnotherThreadReachASubscriberInOrderWithoutLos
     ASSERT_FALSE(seen.empty());
     for (std::size_t i = 1; i < seen.size(); ++i)
     {
-        ASSERT_EQ(seen[i], seen[i - 1] + 1) << "a subscriber sees every value from its first one on, in order";
+        ASSERT_EQ(seen[i], seen[i - 1] + 1)
+            << "a subscriber sees every value from its first one on, in order";
     }
     EXPECT_EQ(seen.back(), last);
 }

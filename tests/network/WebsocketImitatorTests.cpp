@@ -191,7 +191,8 @@ TEST_F(WebsocketImitatorTest, ASavedGameIsAnnouncedThenRestartedThenJoined)
     for (std::size_t i = 0; i < saved.PlayerPlayedCards.size(); ++i)
     {
         EXPECT_EQ(reconnect->playedCards[i].playerPosition, saved.PlayerPlayedCards[i].Player) << i;
-        EXPECT_EQ(reconnect->playedCards[i].card, Network::Extensions::ToInterfaceCard(*saved.PlayerPlayedCards[i].Card))
+        EXPECT_EQ(reconnect->playedCards[i].card,
+                  Network::Extensions::ToInterfaceCard(*saved.PlayerPlayedCards[i].Card))
             << i;
     }
     ASSERT_EQ(engines.size(), 1u);
@@ -684,7 +685,10 @@ TEST_F(WebsocketImitatorTest, AGameEndingWhileAPauseSavesItIsForgotten)
     auto& engine = StartGame();
     engine.roundState = RoundStates::AfterCards(13);
     preferences.SetString(WebsocketImitator::SessionProgressKey, SavedGameFormat::Write(engine.roundState));
-    engine.whileReadingState = [this] { imitator->StopEngine(); };
+    engine.whileReadingState = [this]
+    {
+        imitator->StopEngine();
+    };
 
     lifecycle.NotifyPaused(true);
 
@@ -718,7 +722,10 @@ TEST_F(WebsocketImitatorTest, AGameEndingWhileQuittingSavesItIsForgotten)
     Start();
     auto& engine = StartGame();
     engine.roundState = RoundStates::MidBidding();
-    engine.whileReadingState = [this] { imitator->StopEngine(); };
+    engine.whileReadingState = [this]
+    {
+        imitator->StopEngine();
+    };
 
     lifecycle.NotifyQuit();
 

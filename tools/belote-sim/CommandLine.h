@@ -25,8 +25,9 @@ public:
 
     // Plays what the options ask for, from the saved game when there is one. An error of the
     // engine or the server prints its message on `errors` and gives 1.
-    static int Play(const SimulatorOptions& options, const std::optional<Belot::Engine::Game::RoundState>& savedGame,
-                    std::ostream& out, std::ostream& errors);
+    static int Play(const SimulatorOptions& options,
+                    const std::optional<Belot::Engine::Game::RoundState>& savedGame, std::ostream& out,
+                    std::ostream& errors);
 
 private:
     // The saved game of --resume, read as the server reads it; what is wrong goes to `errors`.

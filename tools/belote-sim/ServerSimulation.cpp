@@ -97,7 +97,8 @@ public:
     Outcome PlayGame(std::shared_ptr<const Network::Data::GameEndBody>& result)
     {
         Send(std::make_shared<Network::Data::FindRoomBody>(options.Target, options.Declarations));
-        const auto silence = std::chrono::milliseconds(std::max<std::int64_t>(60'000, 40LL * options.ThinkMax));
+        const auto silence =
+            std::chrono::milliseconds(std::max<std::int64_t>(60'000, 40LL * options.ThinkMax));
         while (true)
         {
             std::unique_lock lock(mutex);

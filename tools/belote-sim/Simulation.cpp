@@ -69,7 +69,7 @@ struct Simulation::PlayedTable
 };
 
 Simulation::PlayedTable Simulation::PlayTable(int index, bool swapped, std::uint64_t seed,
-                                               const Game::RoundState& start) const
+                                              const Game::RoundState& start) const
 {
     // The game's own think pace (none) and random source, on whichever thread plays it.
     const EngineSettings::ScopedThinkPace noPause({0, 0});
@@ -91,13 +91,13 @@ Simulation::PlayedTable Simulation::PlayTable(int index, bool swapped, std::uint
         {
             seats[seat] = std::make_unique<GameRecorder::RecordingSeat>(*players[seat], recorder, seat == 0);
         }
-        played = Play<Players::IPlayer>({seats[0].get(), seats[1].get(), seats[2].get(), seats[3].get()}, start,
-                                        &recorder);
+        played = Play<Players::IPlayer>({seats[0].get(), seats[1].get(), seats[2].get(), seats[3].get()},
+                                        start, &recorder);
     }
     else
     {
-        played = Play<Players::IPlayer>({players[0].get(), players[1].get(), players[2].get(), players[3].get()},
-                                        start, nullptr);
+        played = Play<Players::IPlayer>(
+            {players[0].get(), players[1].get(), players[2].get(), players[3].get()}, start, nullptr);
     }
 
     PlayedTable table;
@@ -145,9 +145,10 @@ Simulation::PlayedTable Simulation::PlayTable(int index, bool swapped, std::uint
     }
     else
     {
-        table.Line = fmt::format("game {}{}: winner={} southNorthPoints={} eastWestPoints={} roundsPlayed={}\n", index,
-                                 swapped ? " swapped" : "", PlayerPositionExtensions::Name(result.Winner()),
-                                 result.SouthNorthPoints, result.EastWestPoints, result.RoundsPlayed);
+        table.Line =
+            fmt::format("game {}{}: winner={} southNorthPoints={} eastWestPoints={} roundsPlayed={}\n", index,
+                        swapped ? " swapped" : "", PlayerPositionExtensions::Name(result.Winner()),
+                        result.SouthNorthPoints, result.EastWestPoints, result.RoundsPlayed);
     }
     return table;
 }
@@ -179,7 +180,8 @@ RunTotals Simulation::Run(std::ostream& games, std::ostream& summary)
             const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(index);
             try
             {
-                tables[static_cast<std::size_t>(table)] = PlayTable(index, table % tablesPerGame == 1, seed, start);
+                tables[static_cast<std::size_t>(table)] =
+                    PlayTable(index, table % tablesPerGame == 1, seed, start);
             }
             catch (...)
             {
@@ -288,10 +290,11 @@ std::string Simulation::SummaryLine(const RunTotals& totals)
         RunTotals firstTeam;
         firstTeam.Games = of.Games;
         firstTeam.SouthNorthWins = of.FirstTeamWins;
-        return fmt::format(" firstTeamWins={} firstTeamWinRate={:.4f} firstTeamCi95={:.4f} deals={} pointsPerDeal={:.2f} "
-                           "pointsPerDealCi95={:.2f}",
-                           of.FirstTeamWins, SouthNorthWinRate(firstTeam), WinRateHalfWidth95(firstTeam),
-                           of.DealDifferences.size(), PointsPerDeal(of), PointsPerDealHalfWidth95(of));
+        return fmt::format(
+            " firstTeamWins={} firstTeamWinRate={:.4f} firstTeamCi95={:.4f} deals={} pointsPerDeal={:.2f} "
+            "pointsPerDealCi95={:.2f}",
+            of.FirstTeamWins, SouthNorthWinRate(firstTeam), WinRateHalfWidth95(firstTeam),
+            of.DealDifferences.size(), PointsPerDeal(of), PointsPerDealHalfWidth95(of));
     };
     const double seconds = std::max(totals.Seconds, 1e-9);
     const double meanRounds =

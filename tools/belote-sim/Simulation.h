@@ -67,7 +67,8 @@ public:
 
 private:
     struct PlayedTable;
-    PlayedTable PlayTable(int index, bool swapped, std::uint64_t seed, const Belot::Engine::Game::RoundState& start) const;
+    PlayedTable PlayTable(int index, bool swapped, std::uint64_t seed,
+                          const Belot::Engine::Game::RoundState& start) const;
 
     SimulatorOptions options;
     std::optional<Belot::Engine::Game::RoundState> savedGame;

@@ -28,7 +28,8 @@ BeloteBot::BeloteBot()
 
 BeloteBot::BeloteBot(std::unique_ptr<Strategies::IPlayStrategy> oursStrategy,
                      std::unique_ptr<Strategies::IPlayStrategy> theirsStrategy)
-    : trumpOursContractStrategy(std::move(oursStrategy)), trumpTheirsContractStrategy(std::move(theirsStrategy))
+    : trumpOursContractStrategy(std::move(oursStrategy)),
+      trumpTheirsContractStrategy(std::move(theirsStrategy))
 {
 }
 
@@ -74,7 +75,10 @@ Engine::Players::BidDecision BeloteBot::GetBid(const Engine::Players::PlayerGetB
 
 int BeloteBot::CalculateTrumpBidPoints(const CardCollection& cards, CardSuit trumpSuit, int announcePoints)
 {
-    const auto holds = [&cards](CardSuit suit, CardType type) { return cards.Contains(Card::GetCard(suit, type)); };
+    const auto holds = [&cards](CardSuit suit, CardType type)
+    {
+        return cards.Contains(Card::GetCard(suit, type));
+    };
     const bool trumpJack = holds(trumpSuit, CardType::Jack);
     const bool trumpNine = holds(trumpSuit, CardType::Nine);
 
@@ -148,7 +152,8 @@ PlayCardAction BeloteBot::PlayCard(const Engine::Players::PlayerPlayCardContext&
         }
     }
 
-    const bool ourContract = PlayerPositionExtensions::IsInSameTeamWith(context.CurrentContract->Player, context.MyPosition);
+    const bool ourContract =
+        PlayerPositionExtensions::IsInSameTeamWith(context.CurrentContract->Player, context.MyPosition);
     const auto& strategy = ourContract ? *trumpOursContractStrategy : *trumpTheirsContractStrategy;
     const auto& trick = *context.CurrentTrickActions;
 
@@ -162,10 +167,12 @@ PlayCardAction BeloteBot::PlayCard(const Engine::Players::PlayerPlayCardContext&
         action = strategy.PlaySecond(context, playedCards);
         break;
     case 2:
-        action = strategy.PlayThird(context, playedCards, trickWinnerService.GetWinner(*context.CurrentContract, trick));
+        action = strategy.PlayThird(context, playedCards,
+                                    trickWinnerService.GetWinner(*context.CurrentContract, trick));
         break;
     default:
-        action = strategy.PlayFourth(context, playedCards, trickWinnerService.GetWinner(*context.CurrentContract, trick));
+        action = strategy.PlayFourth(context, playedCards,
+                                     trickWinnerService.GetWinner(*context.CurrentContract, trick));
         break;
     }
     action.Player = context.MyPosition;
@@ -173,7 +180,8 @@ PlayCardAction BeloteBot::PlayCard(const Engine::Players::PlayerPlayCardContext&
     return action;
 }
 
-std::vector<Engine::Game::Announce> BeloteBot::GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context)
+std::vector<Engine::Game::Announce>
+BeloteBot::GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context)
 {
     if (InfoChangedInGetAnnounces.HasSubscribers())
     {

@@ -38,15 +38,16 @@ public:
 
     // The points of a hand (the turned-up card included) for a trump suit: half the declaration
     // points, 10 for five or more trumps, and the value of each high card given what goes with it.
-    static int CalculateTrumpBidPoints(const Engine::Cards::CardCollection& cards, Engine::Cards::CardSuit trumpSuit,
-                                       int announcePoints);
+    static int CalculateTrumpBidPoints(const Engine::Cards::CardCollection& cards,
+                                       Engine::Cards::CardSuit trumpSuit, int announcePoints);
 
     // A card from the strategy of the contract's side, by the bot's place in the trick; the action
     // carries the bot's seat and the trick number.
     Engine::Game::PlayCardAction PlayCard(const Engine::Players::PlayerPlayCardContext& context) override;
 
     // Everything offered is declared.
-    std::vector<Engine::Game::Announce> GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context) override;
+    std::vector<Engine::Game::Announce>
+    GetAnnounces(const Engine::Players::PlayerGetAnnouncesContext& context) override;
 
     // Notices: each only raises its event.
     void OnCardDistribution(const Engine::Players::CardDistributionContext& context) override;

@@ -27,8 +27,7 @@ public:
     UnreadableContext() : std::runtime_error("The play context cannot be read to the end.") {}
 };
 
-template <typename Pointer>
-const auto& Require(Pointer pointer)
+template <typename Pointer> const auto& Require(Pointer pointer)
 {
     if (pointer == nullptr)
     {
@@ -139,8 +138,9 @@ void PlayersCardAnalyser::Analyse(const PlayerPlayCardContext& context)
         {
             continue;
         }
-        const Card* master = suit == trump ? suitCards.Highest([](const Card& card) { return card.TrumpOrder; })
-                                           : suitCards.Highest([](const Card& card) { return card.NoTrumpOrder; });
+        const Card* master = suit == trump
+                                 ? suitCards.Highest([](const Card& card) { return card.TrumpOrder; })
+                                 : suitCards.Highest([](const Card& card) { return card.NoTrumpOrder; });
         own.MaxCards.Set(suit, master->Type);
     }
 
@@ -167,8 +167,9 @@ void PlayersCardAnalyser::Analyse(const PlayerPlayCardContext& context)
             {
                 info.UpdateSuit(ledSuit, 0);
                 info.RemoveMaxCard(ledSuit);
-                const bool teamWinning = PlayerPositionExtensions::IsInSameTeamWith(winnerBefore.Player, player) ||
-                                         PlayerPositionExtensions::IsInSameTeamWith(winnerAfter.Player, player);
+                const bool teamWinning =
+                    PlayerPositionExtensions::IsInSameTeamWith(winnerBefore.Player, player) ||
+                    PlayerPositionExtensions::IsInSameTeamWith(winnerAfter.Player, player);
                 if (!trumpsLed && !teamWinning)
                 {
                     if (winnerAfter.Card->Suit != trump)

@@ -11,8 +11,7 @@ namespace Belot::AI::Bot
 // A map from suit to a value that keeps its entries in the order they were first inserted: the
 // lead rules walk the void suits of an opponent in the order the inference found them. At most
 // four entries, held in place, so building and copying one never allocates.
-template <typename Mapped>
-class SuitMap
+template <typename Mapped> class SuitMap
 {
 public:
     struct Entry

@@ -18,7 +18,8 @@ inline bool EndsTheGame(const Game::RoundResult& round, const Game::RoundState& 
     }
     const int southNorth = state.SouthNorthPoints;
     const int eastWest = state.EastWestPoints;
-    const bool southNorthWon = southNorth >= state.MaxScore && southNorth > eastWest && round.SouthNorthPoints > 0;
+    const bool southNorthWon =
+        southNorth >= state.MaxScore && southNorth > eastWest && round.SouthNorthPoints > 0;
     const bool eastWestWon = eastWest >= state.MaxScore && eastWest > southNorth && round.EastWestPoints > 0;
     return southNorthWon || eastWestWon;
 }

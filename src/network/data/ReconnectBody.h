@@ -23,7 +23,8 @@ class ReconnectBody final : public BaseSocketReceiveBody
 public:
     struct PlayedCard
     {
-        Belot::Engine::Players::PlayerPosition playerPosition = Belot::Engine::Players::PlayerPosition::Unknown;
+        Belot::Engine::Players::PlayerPosition playerPosition =
+            Belot::Engine::Players::PlayerPosition::Unknown;
         Views::Gameplay::Data::Card card;
         bool operator==(const PlayedCard&) const = default;
     };

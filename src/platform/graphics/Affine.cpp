@@ -17,12 +17,8 @@ Affine Affine::Rotation(float degrees)
 
 Affine Affine::operator*(const Affine& other) const
 {
-    return {A * other.A + C * other.B,
-            B * other.A + D * other.B,
-            A * other.C + C * other.D,
-            B * other.C + D * other.D,
-            A * other.Tx + C * other.Ty + Tx,
-            B * other.Tx + D * other.Ty + Ty};
+    return {A * other.A + C * other.B, B * other.A + D * other.B,        A * other.C + C * other.D,
+            B * other.C + D * other.D, A * other.Tx + C * other.Ty + Tx, B * other.Tx + D * other.Ty + Ty};
 }
 
 Affine Affine::Inverse() const
@@ -43,7 +39,10 @@ bool Affine::IsAxisAligned() const
     return std::abs(B) < epsilon && std::abs(C) < epsilon && A > 0.0f && D > 0.0f;
 }
 
-float Affine::UniformScale() const { return std::sqrt(std::abs(Determinant())); }
+float Affine::UniformScale() const
+{
+    return std::sqrt(std::abs(Determinant()));
+}
 
 Rect Affine::Bounds(const Rect& rect) const
 {

@@ -20,9 +20,21 @@ Color Color::Lerp(const Color& from, const Color& to, float t)
             from.A + (to.A - from.A) * t};
 }
 
-std::uint8_t Color::R8() const { return ToByte(R); }
-std::uint8_t Color::G8() const { return ToByte(G); }
-std::uint8_t Color::B8() const { return ToByte(B); }
-std::uint8_t Color::A8() const { return ToByte(A); }
+std::uint8_t Color::R8() const
+{
+    return ToByte(R);
+}
+std::uint8_t Color::G8() const
+{
+    return ToByte(G);
+}
+std::uint8_t Color::B8() const
+{
+    return ToByte(B);
+}
+std::uint8_t Color::A8() const
+{
+    return ToByte(A);
+}
 
 } // namespace Platform

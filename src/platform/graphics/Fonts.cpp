@@ -56,7 +56,8 @@ TTF_Font* Fonts::Get(FontWeight weight, int pixelSize, FontSlant slant)
 
 std::string Fonts::PathOf(FontWeight weight) const
 {
-    return (std::filesystem::path(_directory) / (weight == FontWeight::Bold ? BoldFile : RegularFile)).string();
+    return (std::filesystem::path(_directory) / (weight == FontWeight::Bold ? BoldFile : RegularFile))
+        .string();
 }
 
 } // namespace Platform

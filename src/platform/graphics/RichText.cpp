@@ -81,8 +81,7 @@ bool ApplyTag(std::string_view name, std::string_view value, RunState& state)
     return false;
 }
 
-template <typename OnText, typename OnTag>
-void Scan(std::string_view markup, OnText onText, OnTag onTag)
+template <typename OnText, typename OnTag> void Scan(std::string_view markup, OnText onText, OnTag onTag)
 {
     std::size_t position = 0;
     while (position < markup.size())
@@ -119,7 +118,8 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, float baseSize, bo
     RunState state{baseBold, false, std::nullopt, baseSize};
     std::vector<std::pair<std::string, RunState>> open;
 
-    auto onText = [&](std::string_view text) {
+    auto onText = [&](std::string_view text)
+    {
         if (text.empty())
         {
             return;
@@ -132,7 +132,8 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, float baseSize, bo
         }
         runs.push_back({std::string(text), state.Bold, state.Italic, state.Tint, state.Size});
     };
-    auto onTag = [&](std::string_view tag) {
+    auto onTag = [&](std::string_view tag)
+    {
         if (!tag.empty() && tag.front() == '/')
         {
             const std::string name = Lower(tag.substr(1));
@@ -146,7 +147,8 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, float baseSize, bo
         }
         const std::size_t equals = tag.find('=');
         const std::string name = Lower(tag.substr(0, equals));
-        const std::string_view value = equals == std::string_view::npos ? std::string_view{} : Unquote(tag.substr(equals + 1));
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view{} : Unquote(tag.substr(equals + 1));
         const RunState before = state;
         if (!ApplyTag(name, value, state))
         {
@@ -173,8 +175,9 @@ std::optional<Color> RichText::ParseColor(std::string_view value)
 {
     const std::string lower = Lower(value);
     static const std::pair<const char*, std::uint32_t> names[] = {
-        {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF0000},    {"green", 0x00FF00},
-        {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"orange", 0xFFA500}, {"grey", 0x808080}, {"gray", 0x808080}};
+        {"white", 0xFFFFFF},  {"black", 0x000000}, {"red", 0xFF0000},
+        {"green", 0x00FF00},  {"blue", 0x0000FF},  {"yellow", 0xFFFF00},
+        {"orange", 0xFFA500}, {"grey", 0x808080},  {"gray", 0x808080}};
     for (const auto& [name, rgb] : names)
     {
         if (lower == name)

@@ -17,7 +17,8 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, SDL_Rect source, SpriteOp
 std::shared_ptr<Sprite> Sprite::FromImage(SDL_Renderer* renderer, const Image& image, SpriteOptions options)
 {
     auto texture = Texture::FromImage(renderer, image);
-    return std::make_shared<Sprite>(std::move(texture), SDL_Rect{0, 0, image.Width, image.Height}, std::move(options));
+    return std::make_shared<Sprite>(std::move(texture), SDL_Rect{0, 0, image.Width, image.Height},
+                                    std::move(options));
 }
 
 Vec2 Sprite::NaturalSize() const

@@ -31,7 +31,8 @@ public:
     Sprite(std::shared_ptr<const Texture> texture, SDL_Rect source, SpriteOptions options = {});
 
     // A sprite over a whole new texture made from the picture.
-    static std::shared_ptr<Sprite> FromImage(SDL_Renderer* renderer, const Image& image, SpriteOptions options = {});
+    static std::shared_ptr<Sprite> FromImage(SDL_Renderer* renderer, const Image& image,
+                                             SpriteOptions options = {});
 
     // The picture.
     const Texture& GetTexture() const { return *_texture; }

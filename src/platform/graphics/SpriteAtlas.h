@@ -19,7 +19,8 @@ class SpriteAtlas
 public:
     SpriteAtlas() = default;
     // An atlas over one existing texture and its named regions.
-    SpriteAtlas(std::shared_ptr<const Texture> texture, const std::vector<std::pair<SpriteOptions, SDL_Rect>>& regions);
+    SpriteAtlas(std::shared_ptr<const Texture> texture,
+                const std::vector<std::pair<SpriteOptions, SDL_Rect>>& regions);
 
     // The sprite of that name, or null.
     std::shared_ptr<const Sprite> Find(const std::string& name) const;

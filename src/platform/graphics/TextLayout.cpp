@@ -27,7 +27,10 @@ struct Atom
     SDL_Color Tint;
 };
 
-SDL_Color ToSdl(const Color& color) { return {color.R8(), color.G8(), color.B8(), 255}; }
+SDL_Color ToSdl(const Color& color)
+{
+    return {color.R8(), color.G8(), color.B8(), 255};
+}
 
 int WidthOf(TTF_Font* font, const std::string& text)
 {
@@ -41,14 +44,19 @@ int WidthOf(TTF_Font* font, const std::string& text)
 
 std::size_t CodepointLength(unsigned char lead)
 {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead >> 5) == 0x6)
+        return 2;
+    if ((lead >> 4) == 0xE)
+        return 3;
+    if ((lead >> 3) == 0x1E)
+        return 4;
     return 1;
 }
 
-std::vector<Atom> SplitIntoAtoms(Fonts& fonts, std::string_view text, const TextStyle& style, float pixelScale)
+std::vector<Atom> SplitIntoAtoms(Fonts& fonts, std::string_view text, const TextStyle& style,
+                                 float pixelScale)
 {
     const bool rich = style.Markup == TextMarkup::Rich;
     std::vector<TextRun> runs;
@@ -58,7 +66,8 @@ std::vector<Atom> SplitIntoAtoms(Fonts& fonts, std::string_view text, const Text
     }
     else
     {
-        runs.push_back({std::string(text), style.Weight == FontWeight::Bold, false, std::nullopt, style.Size});
+        runs.push_back(
+            {std::string(text), style.Weight == FontWeight::Bold, false, std::nullopt, style.Size});
     }
     std::vector<Atom> atoms;
     for (const TextRun& run : runs)
@@ -83,7 +92,8 @@ std::vector<Atom> SplitIntoAtoms(Fonts& fonts, std::string_view text, const Text
             {
                 ++end;
             }
-            atoms.push_back({space ? AtomKind::Space : AtomKind::Word, run.Text.substr(position, end - position), font, tint});
+            atoms.push_back({space ? AtomKind::Space : AtomKind::Word,
+                             run.Text.substr(position, end - position), font, tint});
             position = end;
         }
     }
@@ -99,11 +109,13 @@ TextLayout TextLayout::Build(Fonts& fonts, std::string_view text, const TextStyl
     const std::vector<Atom> atoms = SplitIntoAtoms(fonts, text, style, pixelScale);
     const bool wrap = style.Wrap == TextWrap::Wrap && maxWidthPixels > 0.0f;
     const int maxWidth = static_cast<int>(std::floor(maxWidthPixels));
-    TTF_Font* baseFont = fonts.Get(style.Weight, std::max(1, static_cast<int>(std::lround(style.Size * pixelScale))));
+    TTF_Font* baseFont =
+        fonts.Get(style.Weight, std::max(1, static_cast<int>(std::lround(style.Size * pixelScale))));
 
     Line line;
     std::vector<const Atom*> pendingSpaces;
-    auto append = [&](const std::string& piece, const Atom& atom) {
+    auto append = [&](const std::string& piece, const Atom& atom)
+    {
         if (!line.Pieces.empty() && line.Pieces.back().Font == atom.Font &&
             std::memcmp(&line.Pieces.back().Tint, &atom.Tint, sizeof(SDL_Color)) == 0)
         {
@@ -117,7 +129,8 @@ TextLayout TextLayout::Build(Fonts& fonts, std::string_view text, const TextStyl
         }
         line.Width = line.Pieces.back().X + line.Pieces.back().Width;
     };
-    auto finishLine = [&] {
+    auto finishLine = [&]
+    {
         line.Height = 0;
         line.Ascent = 0;
         for (const Piece& piece : line.Pieces)
@@ -183,8 +196,8 @@ TextLayout TextLayout::Build(Fonts& fonts, std::string_view text, const TextStyl
                 const Atom& piece = atoms[part];
                 for (std::size_t at = 0; at < piece.Text.size();)
                 {
-                    const std::size_t length = std::min(CodepointLength(static_cast<unsigned char>(piece.Text[at])),
-                                                        piece.Text.size() - at);
+                    const std::size_t length = std::min(
+                        CodepointLength(static_cast<unsigned char>(piece.Text[at])), piece.Text.size() - at);
                     const std::string glyph = piece.Text.substr(at, length);
                     if (!line.Pieces.empty() && line.Width + WidthOf(piece.Font, glyph) > maxWidth)
                     {
@@ -230,7 +243,8 @@ TextLayout TextLayout::Build(Fonts& fonts, std::string_view text, const TextStyl
 
 int TextLayout::MeasureLine(Fonts& fonts, std::string_view text, const TextStyle& style, float pixelScale)
 {
-    TTF_Font* font = fonts.Get(style.Weight, std::max(1, static_cast<int>(std::lround(style.Size * pixelScale))));
+    TTF_Font* font =
+        fonts.Get(style.Weight, std::max(1, static_cast<int>(std::lround(style.Size * pixelScale))));
     return WidthOf(font, std::string(text));
 }
 
@@ -270,7 +284,8 @@ SurfacePtr TextLayout::Render() const
             }
             // Pieces never overlap, so a straight copy keeps the glyphs' own alpha.
             SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-            SDL_Rect where{left + piece.X, line.Y + line.Ascent - TTF_FontAscent(piece.Font), glyphs->w, glyphs->h};
+            SDL_Rect where{left + piece.X, line.Y + line.Ascent - TTF_FontAscent(piece.Font), glyphs->w,
+                           glyphs->h};
             SDL_BlitSurface(glyphs.get(), nullptr, target.get(), &where);
         }
     }

@@ -37,7 +37,8 @@ std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image&
     const bool opaque = IsFullyOpaque(image);
     // The pixels are ARGB8888; the window's XRGB8888 reads the same memory, its top byte unused.
     const Uint32 format = opaque ? OpaqueFormatFor(renderer) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
     if (!texture)
     {
         throw TextureError("Cannot create a texture");
@@ -52,7 +53,8 @@ std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image&
     if (UI::WindowPixels::BlendsFast && OpaqueFormatFor(renderer) == SDL_PIXELFORMAT_RGB888)
     {
         result->_cpuPixels.assign(image.Pixels.begin(),
-                                  image.Pixels.begin() + static_cast<std::ptrdiff_t>(image.Width) * image.Height);
+                                  image.Pixels.begin() +
+                                      static_cast<std::ptrdiff_t>(image.Width) * image.Height);
     }
     return result;
 }
@@ -91,6 +93,9 @@ void Texture::PrepareBlend(std::uint8_t alpha) const
     SDL_SetTextureBlendMode(_texture, _opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-Texture::~Texture() { SDL_DestroyTexture(_texture); }
+Texture::~Texture()
+{
+    SDL_DestroyTexture(_texture);
+}
 
 } // namespace Platform

@@ -13,15 +13,17 @@ FrameLoop::FrameLoop(const FrameLoopParts& parts) : _parts(parts), _wake(std::ma
     // The game thread posts; a user event wakes the loop from its sleep. The signal is shared so
     // that a post racing with the loop's end never touches a destroyed loop.
     std::weak_ptr<WakeSignal> weakWake = _wake;
-    _parts.Dispatcher.SetWakeUp([weakWake] {
-        auto wake = weakWake.lock();
-        if (wake && wake->EventType != static_cast<Uint32>(-1) && !wake->Pending.exchange(true))
+    _parts.Dispatcher.SetWakeUp(
+        [weakWake]
         {
-            SDL_Event event{};
-            event.type = wake->EventType;
-            SDL_PushEvent(&event);
-        }
-    });
+            auto wake = weakWake.lock();
+            if (wake && wake->EventType != static_cast<Uint32>(-1) && !wake->Pending.exchange(true))
+            {
+                SDL_Event event{};
+                event.type = wake->EventType;
+                SDL_PushEvent(&event);
+            }
+        });
     const double now = _parts.Clock.Now();
     _timers.BeginFrame(now);
     _tweens.BeginFrame(now);
@@ -186,7 +188,8 @@ void FrameLoop::HandleEvent(const SDL_Event& event)
         // Touches arrive as finger events; the mouse copies SDL makes of them are ignored.
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         {
-            const Vec2 position = ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            const Vec2 position =
+                ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             _input.OnPointer(position);
             stage.PointerDown(position);
         }
@@ -194,7 +197,8 @@ void FrameLoop::HandleEvent(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
         {
-            const Vec2 position = ToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            const Vec2 position =
+                ToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             _input.OnPointer(position);
             stage.PointerMove(position);
         }
@@ -202,7 +206,8 @@ void FrameLoop::HandleEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         {
-            const Vec2 position = ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            const Vec2 position =
+                ToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             _input.OnPointer(position);
             stage.PointerUp(position);
         }
@@ -302,11 +307,15 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
-Vec2 FrameLoop::ToCanvas(Vec2 windowPoints) const { return Transform().PointsToCanvas(windowPoints); }
+Vec2 FrameLoop::ToCanvas(Vec2 windowPoints) const
+{
+    return Transform().PointsToCanvas(windowPoints);
+}
 
 Vec2 FrameLoop::FingerToCanvas(float x, float y) const
 {
-    int width = static_cast<int>(_parts.Stage.CanvasSize().X), height = static_cast<int>(_parts.Stage.CanvasSize().Y);
+    int width = static_cast<int>(_parts.Stage.CanvasSize().X),
+        height = static_cast<int>(_parts.Stage.CanvasSize().Y);
     if (_parts.AppWindow)
     {
         SDL_GetWindowSize(_parts.AppWindow->Handle(), &width, &height);

@@ -5,7 +5,9 @@
 namespace Platform
 {
 
-Lifetime::Lifetime() : _state(std::make_shared<State>()) {}
+Lifetime::Lifetime() : _state(std::make_shared<State>())
+{
+}
 
 Lifetime::~Lifetime()
 {
@@ -17,7 +19,10 @@ Lifetime::~Lifetime()
     subscriptions.clear();
 }
 
-void Lifetime::Own(Common::Subscription subscription) { _state->Subscriptions.push_back(std::move(subscription)); }
+void Lifetime::Own(Common::Subscription subscription)
+{
+    _state->Subscriptions.push_back(std::move(subscription));
+}
 
 void Lifetime::End()
 {
@@ -27,6 +32,9 @@ void Lifetime::End()
     subscriptions.clear();
 }
 
-LifetimeToken Lifetime::Token() const { return LifetimeToken(std::weak_ptr<void>(_state)); }
+LifetimeToken Lifetime::Token() const
+{
+    return LifetimeToken(std::weak_ptr<void>(_state));
+}
 
 } // namespace Platform

@@ -68,7 +68,8 @@ TimerHandle Timers::EveryFrame(const Lifetime& owner, FrameCallback callback)
     return Schedule(EveryFrameKind, _now, owner, nullptr, std::move(callback));
 }
 
-TimerHandle Timers::Schedule(int kind, double deadline, const Lifetime& owner, Callback callback, FrameCallback perFrame)
+TimerHandle Timers::Schedule(int kind, double deadline, const Lifetime& owner, Callback callback,
+                             FrameCallback perFrame)
 {
     auto entry = std::make_shared<TimerEntry>();
     entry->Kind = kind;
@@ -114,11 +115,13 @@ void Timers::Update()
         }
     }
     // Sequences are unique, so this order is total: a plain sort gives what a stable one would.
-    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-        const double keyA = a->Kind == AfterKind ? a->Deadline : -1.0;
-        const double keyB = b->Kind == AfterKind ? b->Deadline : -1.0;
-        return keyA != keyB ? keyA < keyB : a->Sequence < b->Sequence;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const auto& a, const auto& b)
+              {
+                  const double keyA = a->Kind == AfterKind ? a->Deadline : -1.0;
+                  const double keyB = b->Kind == AfterKind ? b->Deadline : -1.0;
+                  return keyA != keyB ? keyA < keyB : a->Sequence < b->Sequence;
+              });
     for (const auto& entry : due)
     {
         if (!entry->IsLive())
@@ -179,9 +182,11 @@ std::optional<double> Timers::NextDeadline() const
 
 bool Timers::HasFrameWork() const
 {
-    return std::any_of(_entries.begin(), _entries.end(), [](const auto& entry) {
-        return entry->IsLive() && (entry->Kind == NextFrameKind || entry->Kind == EndOfFrameKind);
-    });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [](const auto& entry) {
+                           return entry->IsLive() &&
+                                  (entry->Kind == NextFrameKind || entry->Kind == EndOfFrameKind);
+                       });
 }
 
 std::size_t Timers::PendingCount() const

@@ -61,7 +61,8 @@ public:
     std::uint64_t Frame() const { return _frame; }
 
 private:
-    TimerHandle Schedule(int kind, double deadline, const Lifetime& owner, Callback callback, FrameCallback perFrame);
+    TimerHandle Schedule(int kind, double deadline, const Lifetime& owner, Callback callback,
+                         FrameCallback perFrame);
     void Prune();
 
     std::vector<std::shared_ptr<TimerEntry>> _entries;

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-
 namespace Platform
 {
 

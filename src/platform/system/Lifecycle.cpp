@@ -22,8 +22,14 @@ void Lifecycle::NotifyFocus(bool hasFocus)
     FocusChanged.Raise(hasFocus);
 }
 
-void Lifecycle::NotifyQuit() { Quitting.Raise(); }
+void Lifecycle::NotifyQuit()
+{
+    Quitting.Raise();
+}
 
-void Lifecycle::RequestSceneReload() { SceneReloadRequested.Raise(); }
+void Lifecycle::RequestSceneReload()
+{
+    SceneReloadRequested.Raise();
+}
 
 } // namespace Platform

@@ -14,9 +14,9 @@ class Lifecycle
 {
 public:
     // Notifications, raised on the main thread.
-    Common::Event<bool> Paused;        // true when the application goes to the background, false when it returns
-    Common::Event<bool> FocusChanged;  // true when focus is regained, false when it is lost
-    Common::Event<> Quitting;          // the application is about to quit
+    Common::Event<bool> Paused; // true when the application goes to the background, false when it returns
+    Common::Event<bool> FocusChanged; // true when focus is regained, false when it is lost
+    Common::Event<> Quitting;         // the application is about to quit
     Common::Event<> SceneReloadRequested;
 
     // Called by the application shell (or a test) when the platform reports the change.

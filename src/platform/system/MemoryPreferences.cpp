@@ -15,8 +15,7 @@ void MemoryPreferences::DeleteKey(const std::string& key)
     _values.erase(key);
 }
 
-template <typename T>
-T MemoryPreferences::Get(const std::string& key, const T& defaultValue) const
+template <typename T> T MemoryPreferences::Get(const std::string& key, const T& defaultValue) const
 {
     std::lock_guard lock(_mutex);
     const auto found = _values.find(key);
@@ -36,7 +35,10 @@ std::string MemoryPreferences::GetString(const std::string& key, const std::stri
     return Get<std::string>(key, defaultValue);
 }
 
-int MemoryPreferences::GetInt(const std::string& key, int defaultValue) const { return Get<int>(key, defaultValue); }
+int MemoryPreferences::GetInt(const std::string& key, int defaultValue) const
+{
+    return Get<int>(key, defaultValue);
+}
 
 double MemoryPreferences::GetFloat(const std::string& key, double defaultValue) const
 {
@@ -49,9 +51,18 @@ void MemoryPreferences::Set(const std::string& key, PreferenceValue value)
     _values.insert_or_assign(key, std::move(value));
 }
 
-void MemoryPreferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-void MemoryPreferences::SetInt(const std::string& key, int value) { Set(key, value); }
-void MemoryPreferences::SetFloat(const std::string& key, double value) { Set(key, value); }
+void MemoryPreferences::SetString(const std::string& key, const std::string& value)
+{
+    Set(key, value);
+}
+void MemoryPreferences::SetInt(const std::string& key, int value)
+{
+    Set(key, value);
+}
+void MemoryPreferences::SetFloat(const std::string& key, double value)
+{
+    Set(key, value);
+}
 
 std::map<std::string, PreferenceValue> MemoryPreferences::Snapshot() const
 {

@@ -30,8 +30,7 @@ public:
     void Replace(std::map<std::string, PreferenceValue> values);
 
 private:
-    template <typename T>
-    T Get(const std::string& key, const T& defaultValue) const;
+    template <typename T> T Get(const std::string& key, const T& defaultValue) const;
     void Set(const std::string& key, PreferenceValue value);
 
     mutable std::mutex _mutex;

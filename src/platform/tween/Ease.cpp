@@ -37,7 +37,8 @@ float Evaluate(Ease ease, float t)
         {
             return t;
         }
-        return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+        return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                        : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
     case Ease::InSine:
         return 1.0f - std::cos(t * pi / 2.0f);
     case Ease::OutSine:

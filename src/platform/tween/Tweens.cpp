@@ -18,9 +18,18 @@ void FinishTween(TweenState& state, bool callBack);
 namespace
 {
 // The end of a tween lands exactly on its target, whatever the rounding on the way.
-float Mix(float from, float to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
-Vec2 Mix(Vec2 from, Vec2 to, float t) { return t == 1.0f ? to : Vec2::Lerp(from, to, t); }
-Color Mix(const Color& from, const Color& to, float t) { return t == 1.0f ? to : Color::Lerp(from, to, t); }
+float Mix(float from, float to, float t)
+{
+    return t == 1.0f ? to : from + (to - from) * t;
+}
+Vec2 Mix(Vec2 from, Vec2 to, float t)
+{
+    return t == 1.0f ? to : Vec2::Lerp(from, to, t);
+}
+Color Mix(const Color& from, const Color& to, float t)
+{
+    return t == 1.0f ? to : Color::Lerp(from, to, t);
+}
 } // namespace
 
 TweenHandle Tweens::Move(UI::Node& node, Vec2 worldPosition, double duration)
@@ -43,18 +52,20 @@ TweenHandle Tweens::AnchorMoveX(UI::Node& node, float x, double duration)
 {
     const float from = node.AnchoredPosition().X;
     UI::Node* target = &node;
-    return Start(&node, node.GetLifetime(), duration, [=](float t) {
-        target->SetAnchoredPosition({Mix(from, x, t), target->AnchoredPosition().Y});
-    });
+    return Start(&node, node.GetLifetime(), duration,
+                 [=](float t) {
+                     target->SetAnchoredPosition({Mix(from, x, t), target->AnchoredPosition().Y});
+                 });
 }
 
 TweenHandle Tweens::AnchorMoveY(UI::Node& node, float y, double duration)
 {
     const float from = node.AnchoredPosition().Y;
     UI::Node* target = &node;
-    return Start(&node, node.GetLifetime(), duration, [=](float t) {
-        target->SetAnchoredPosition({target->AnchoredPosition().X, Mix(from, y, t)});
-    });
+    return Start(&node, node.GetLifetime(), duration,
+                 [=](float t) {
+                     target->SetAnchoredPosition({target->AnchoredPosition().X, Mix(from, y, t)});
+                 });
 }
 
 TweenHandle Tweens::Punch(UI::Node& node, const PunchSettings& punch)
@@ -65,7 +76,8 @@ TweenHandle Tweens::Punch(UI::Node& node, const PunchSettings& punch)
     const PunchSettings settings = punch;
     return Start(
         &node, node.GetLifetime(), punch.Duration,
-        [=](float t) {
+        [=](float t)
+        {
             float wave = std::sin(std::numbers::pi_v<float> * swings * t);
             if (wave < 0.0f)
             {
@@ -94,7 +106,8 @@ TweenHandle Tweens::Scale(UI::Node& node, Vec2 scale, double duration)
 {
     const Vec2 from = node.Scale();
     UI::Node* target = &node;
-    return Start(&node, node.GetLifetime(), duration, [=](float t) { target->SetScale(Mix(from, scale, t)); });
+    return Start(&node, node.GetLifetime(), duration,
+                 [=](float t) { target->SetScale(Mix(from, scale, t)); });
 }
 
 TweenHandle Tweens::Size(UI::Node& node, Vec2 size, double duration)
@@ -108,7 +121,8 @@ TweenHandle Tweens::Fade(UI::OpacityGroup& group, float alpha, double duration)
 {
     const float from = group.Alpha();
     UI::OpacityGroup* target = &group;
-    return Start(&group, group.GetLifetime(), duration, [=](float t) { target->SetAlpha(Mix(from, alpha, t)); });
+    return Start(&group, group.GetLifetime(), duration,
+                 [=](float t) { target->SetAlpha(Mix(from, alpha, t)); });
 }
 
 TweenHandle Tweens::Fade(UI::Picture& picture, float alpha, double duration)
@@ -139,7 +153,8 @@ TweenHandle Tweens::Tint(UI::Label& label, Color color, double duration)
 {
     const Color from = label.GetColor();
     UI::Label* target = &label;
-    return Start(&label, label.GetLifetime(), duration, [=](float t) { target->SetColor(Mix(from, color, t)); });
+    return Start(&label, label.GetLifetime(), duration,
+                 [=](float t) { target->SetColor(Mix(from, color, t)); });
 }
 
 TweenHandle Tweens::Fill(UI::Picture& picture, float amount, double duration)
@@ -161,7 +176,8 @@ TweenHandle Tweens::Scroll(UI::ScrollStrip& strip, float position, double durati
 TweenHandle Tweens::Value(const Lifetime& owner, float from, float to, double duration,
                           std::function<void(float)> apply)
 {
-    return Start(nullptr, owner, duration, [=, apply = std::move(apply)](float t) { apply(Mix(from, to, t)); });
+    return Start(nullptr, owner, duration,
+                 [=, apply = std::move(apply)](float t) { apply(Mix(from, to, t)); });
 }
 
 void Tweens::Kill(const UI::Node& target, TweenKill how)
@@ -219,8 +235,8 @@ std::size_t Tweens::ActiveCount() const
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& state) { return state->IsActive(); }));
 }
 
-TweenHandle Tweens::Start(const void* target, const Lifetime& owner, double duration, std::function<void(float)> apply,
-                          Ease ease)
+TweenHandle Tweens::Start(const void* target, const Lifetime& owner, double duration,
+                          std::function<void(float)> apply, Ease ease)
 {
     auto state = std::make_shared<TweenState>();
     state->Target = target;

@@ -26,8 +26,8 @@ struct PunchSettings
 {
     Vec2 Strength{20.0f, 0.0f}; // the first swing's reach, in units
     double Duration = 1.2;
-    float Vibrato = 25.0f;      // swings a second
-    float Elasticity = 1.0f;    // how far each swing goes back past the start (1: as far as forward)
+    float Vibrato = 25.0f;   // swings a second
+    float Elasticity = 1.0f; // how far each swing goes back past the start (1: as far as forward)
 };
 
 // Which way a rotation tween turns.
@@ -52,9 +52,13 @@ public:
     TweenHandle Punch(UI::Node& node, const PunchSettings& punch);
 
     // Shape.
-    TweenHandle Rotate(UI::Node& node, float degrees, double duration, RotationPath path = RotationPath::Shortest);
+    TweenHandle Rotate(UI::Node& node, float degrees, double duration,
+                       RotationPath path = RotationPath::Shortest);
     TweenHandle Scale(UI::Node& node, Vec2 scale, double duration);
-    TweenHandle Scale(UI::Node& node, float scale, double duration) { return Scale(node, Vec2{scale, scale}, duration); }
+    TweenHandle Scale(UI::Node& node, float scale, double duration)
+    {
+        return Scale(node, Vec2{scale, scale}, duration);
+    }
     TweenHandle Size(UI::Node& node, Vec2 size, double duration);
 
     // Look.
@@ -67,7 +71,8 @@ public:
     TweenHandle Scroll(UI::ScrollStrip& strip, float position, double duration);
 
     // Any number (a counter on a label): apply receives the current value every frame.
-    TweenHandle Value(const Lifetime& owner, float from, float to, double duration, std::function<void(float)> apply);
+    TweenHandle Value(const Lifetime& owner, float from, float to, double duration,
+                      std::function<void(float)> apply);
 
     // Stops every tween of that target.
     void Kill(const UI::Node& target, TweenKill how = TweenKill::Stop);
@@ -80,8 +85,8 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    TweenHandle Start(const void* target, const Lifetime& owner, double duration, std::function<void(float)> apply,
-                      Ease ease = Ease::OutQuad);
+    TweenHandle Start(const void* target, const Lifetime& owner, double duration,
+                      std::function<void(float)> apply, Ease ease = Ease::OutQuad);
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
     double _now = 0.0;

@@ -3,7 +3,10 @@
 namespace Platform::UI
 {
 
-Button::Button(std::string name) : Picture(std::move(name)) { SetCatchesTouches(true); }
+Button::Button(std::string name) : Picture(std::move(name))
+{
+    SetCatchesTouches(true);
+}
 
 void Button::SetLook(ButtonState state, ButtonLook look)
 {
@@ -43,7 +46,10 @@ void Button::SetInteractable(bool interactable)
     Invalidate();
 }
 
-void Button::OnClick(std::function<void()> handler) { Own(Clicked.Subscribe(std::move(handler))); }
+void Button::OnClick(std::function<void()> handler)
+{
+    Own(Clicked.Subscribe(std::move(handler)));
+}
 
 void Button::Click()
 {
@@ -59,7 +65,10 @@ void Button::Draw(DrawContext& context) const
     DrawSprite(context, look.Picture ? look.Picture.get() : GetSprite().get(), look.Tint);
 }
 
-bool Button::AcceptsPress() const { return _interactable && IsInteractableInTree(); }
+bool Button::AcceptsPress() const
+{
+    return _interactable && IsInteractableInTree();
+}
 
 void Button::OnPress(Vec2)
 {

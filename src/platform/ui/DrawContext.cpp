@@ -10,7 +10,10 @@ namespace Platform::UI
 
 namespace
 {
-SDL_Color ToSdl(const Color& color) { return {color.R8(), color.G8(), color.B8(), color.A8()}; }
+SDL_Color ToSdl(const Color& color)
+{
+    return {color.R8(), color.G8(), color.B8(), color.A8()};
+}
 
 SDL_Rect ToPixelRect(const Rect& rect)
 {
@@ -68,7 +71,8 @@ void DrawContext::FillRect(const Rect& local, const Color& color)
                   color);
 }
 
-void DrawContext::DrawTexture(const Texture& texture, const SDL_FRect& source, const Rect& local, const Color& tint)
+void DrawContext::DrawTexture(const Texture& texture, const SDL_FRect& source, const Rect& local,
+                              const Color& tint)
 {
     const Color color = tint.WithAlpha(tint.A * _alpha);
     if (color.A8() == 0 || local.IsEmpty() || source.w <= 0.0f || source.h <= 0.0f)

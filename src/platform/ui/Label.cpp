@@ -3,7 +3,10 @@
 namespace Platform::UI
 {
 
-Label::Label(std::string name, std::string text) : Node(std::move(name)) { _block.SetText(std::move(text)); }
+Label::Label(std::string name, std::string text) : Node(std::move(name))
+{
+    _block.SetText(std::move(text));
+}
 
 void Label::SetText(std::string text)
 {
@@ -13,7 +16,10 @@ void Label::SetText(std::string text)
     }
 }
 
-void Label::SetStyle(const TextStyle& style) { Restyle(style); }
+void Label::SetStyle(const TextStyle& style)
+{
+    Restyle(style);
+}
 
 void Label::SetColor(Color color)
 {
@@ -65,7 +71,10 @@ void Label::SetFit(TextFit fit)
     Restyle(style);
 }
 
-void Label::Draw(DrawContext& context) const { _block.Draw(context, LocalRect()); }
+void Label::Draw(DrawContext& context) const
+{
+    _block.Draw(context, LocalRect());
+}
 
 void Label::Restyle(TextStyle style)
 {

@@ -9,7 +9,9 @@
 namespace Platform::UI
 {
 
-Node::Node(std::string name) : _name(std::move(name)) {}
+Node::Node(std::string name) : _name(std::move(name))
+{
+}
 
 Node::~Node()
 {
@@ -25,8 +27,8 @@ std::unique_ptr<Node> Node::Detach()
     }
     Invalidate();
     auto& siblings = _parent->_children;
-    const auto found =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& child) { return child.get() == this; });
+    const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                    [this](const auto& child) { return child.get() == this; });
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
     _parent = nullptr;
@@ -52,9 +54,11 @@ void Node::SetParent(Node& parent, Reparent mode)
     {
         const Affine parentWorld = parent.WorldMatrix();
         const float worldAngle = std::atan2(world.B, world.A) * 180.0f / std::numbers::pi_v<float>;
-        const float parentAngle = std::atan2(parentWorld.B, parentWorld.A) * 180.0f / std::numbers::pi_v<float>;
+        const float parentAngle =
+            std::atan2(parentWorld.B, parentWorld.A) * 180.0f / std::numbers::pi_v<float>;
         const Vec2 worldScale{std::hypot(world.A, world.B), std::hypot(world.C, world.D)};
-        const Vec2 parentScale{std::hypot(parentWorld.A, parentWorld.B), std::hypot(parentWorld.C, parentWorld.D)};
+        const Vec2 parentScale{std::hypot(parentWorld.A, parentWorld.B),
+                               std::hypot(parentWorld.C, parentWorld.D)};
         _rotation = worldAngle - parentAngle;
         // The node's own scale was folded into the world matrix with its size; only the scale is kept here.
         _scale = {parentScale.X > 0 ? worldScale.X / parentScale.X : 1.0f,
@@ -124,9 +128,9 @@ std::size_t Node::SiblingIndex() const
         return 0;
     }
     const auto& siblings = _parent->_children;
-    return static_cast<std::size_t>(
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& child) { return child.get() == this; }) -
-        siblings.begin());
+    return static_cast<std::size_t>(std::find_if(siblings.begin(), siblings.end(),
+                                                 [this](const auto& child) { return child.get() == this; }) -
+                                    siblings.begin());
 }
 
 void Node::SetSiblingIndex(std::size_t index)
@@ -156,7 +160,10 @@ void Node::MoveToFront()
     }
 }
 
-void Node::MoveToBack() { SetSiblingIndex(0); }
+void Node::MoveToBack()
+{
+    SetSiblingIndex(0);
+}
 
 void Node::SetAnchorMin(Vec2 anchor)
 {
@@ -202,9 +209,15 @@ void Node::SetSizeDelta(Vec2 sizeDelta)
     Invalidate();
 }
 
-Vec2 Node::Size() const { return SizeWithin(ParentSize()); }
+Vec2 Node::Size() const
+{
+    return SizeWithin(ParentSize());
+}
 
-void Node::SetSize(Vec2 size) { SetSizeDelta(size - (_anchorMax - _anchorMin).Scaled(ParentSize())); }
+void Node::SetSize(Vec2 size)
+{
+    SetSizeDelta(size - (_anchorMax - _anchorMin).Scaled(ParentSize()));
+}
 
 void Node::SetRect(const Rect& rect)
 {
@@ -269,7 +282,10 @@ Affine Node::LocalMatrixWithin(Vec2 parentSize) const
     return matrix * Affine::Translation(size.Scaled(_pivot) * -1.0f);
 }
 
-Affine Node::LocalMatrix() const { return LocalMatrixWithin(ParentSize()); }
+Affine Node::LocalMatrix() const
+{
+    return LocalMatrixWithin(ParentSize());
+}
 
 Affine Node::WorldMatrix() const
 {
@@ -281,7 +297,10 @@ Affine Node::WorldMatrix() const
     return matrix;
 }
 
-Vec2 Node::WorldPosition() const { return LocalToWorld(Size().Scaled(_pivot)); }
+Vec2 Node::WorldPosition() const
+{
+    return LocalToWorld(Size().Scaled(_pivot));
+}
 
 void Node::SetWorldPosition(Vec2 position)
 {
@@ -291,13 +310,25 @@ void Node::SetWorldPosition(Vec2 position)
     SetAnchoredPosition(_anchoredPosition + delta);
 }
 
-Rect Node::WorldBounds() const { return WorldMatrix().Bounds(LocalRect()); }
+Rect Node::WorldBounds() const
+{
+    return WorldMatrix().Bounds(LocalRect());
+}
 
-Vec2 Node::WorldToLocal(Vec2 canvasPoint) const { return WorldMatrix().Inverse().Apply(canvasPoint); }
+Vec2 Node::WorldToLocal(Vec2 canvasPoint) const
+{
+    return WorldMatrix().Inverse().Apply(canvasPoint);
+}
 
-Vec2 Node::LocalToWorld(Vec2 localPoint) const { return WorldMatrix().Apply(localPoint); }
+Vec2 Node::LocalToWorld(Vec2 localPoint) const
+{
+    return WorldMatrix().Apply(localPoint);
+}
 
-bool Node::ContainsWorldPoint(Vec2 canvasPoint) const { return LocalRect().Contains(WorldToLocal(canvasPoint)); }
+bool Node::ContainsWorldPoint(Vec2 canvasPoint) const
+{
+    return LocalRect().Contains(WorldToLocal(canvasPoint));
+}
 
 void Node::SetVisible(bool visible)
 {
@@ -389,7 +420,9 @@ void Node::Invalidate() const
     }
 }
 
-void Node::Draw(DrawContext&) const {}
+void Node::Draw(DrawContext&) const
+{
+}
 
 Coverage Node::DrawnCoverage(const Affine&, float, const Rect&) const
 {

@@ -60,13 +60,11 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     // Children. Add<T>(name, args...) makes a child of type T and returns it.
-    template <typename T = Node, typename... Args>
-    T* Add(Args&&... args)
+    template <typename T = Node, typename... Args> T* Add(Args&&... args)
     {
         return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
     }
-    template <typename T>
-    T* Adopt(std::unique_ptr<T> child)
+    template <typename T> T* Adopt(std::unique_ptr<T> child)
     {
         T* raw = child.get();
         AttachChild(std::move(child));
@@ -85,11 +83,7 @@ public:
     // Finding: a path of child names separated by "/", or the first descendant with a name.
     Node* Find(std::string_view path) const;
     Node* FindDescendant(std::string_view name) const;
-    template <typename T>
-    T* Find(std::string_view path) const
-    {
-        return dynamic_cast<T*>(Find(path));
-    }
+    template <typename T> T* Find(std::string_view path) const { return dynamic_cast<T*>(Find(path)); }
 
     // Drawing order among siblings: a higher index draws on top.
     std::size_t SiblingIndex() const;
@@ -126,12 +120,12 @@ public:
     void SetScale(float scale) { SetScale(Vec2{scale, scale}); }
 
     // Canvas space.
-    Affine LocalMatrix() const;  // node-local units to the parent's
-    Affine WorldMatrix() const;  // node-local units to the canvas
+    Affine LocalMatrix() const; // node-local units to the parent's
+    Affine WorldMatrix() const; // node-local units to the canvas
     Rect LocalRect() const { return {0.0f, 0.0f, Size().X, Size().Y}; }
-    Vec2 WorldPosition() const;  // the pivot on the canvas
+    Vec2 WorldPosition() const; // the pivot on the canvas
     void SetWorldPosition(Vec2 position);
-    Rect WorldBounds() const;    // the box around the node on the canvas
+    Rect WorldBounds() const; // the box around the node on the canvas
     Vec2 WorldToLocal(Vec2 canvasPoint) const;
     Vec2 LocalToWorld(Vec2 localPoint) const;
     bool ContainsWorldPoint(Vec2 canvasPoint) const;
@@ -195,7 +189,10 @@ protected:
     virtual void OnStageChanged() {}
 
     Affine LocalMatrixWithin(Vec2 parentSize) const;
-    Vec2 SizeWithin(Vec2 parentSize) const { return _sizeDelta + (_anchorMax - _anchorMin).Scaled(parentSize); }
+    Vec2 SizeWithin(Vec2 parentSize) const
+    {
+        return _sizeDelta + (_anchorMax - _anchorMin).Scaled(parentSize);
+    }
 
 private:
     void AttachChild(std::unique_ptr<Node> child);

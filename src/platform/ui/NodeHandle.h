@@ -7,8 +7,7 @@ namespace Platform::UI
 
 // A weak reference to a node: Get() gives null once the node has been destroyed (from the moment
 // Destroy() is called, although its memory goes only at the frame's safe point).
-template <typename T>
-class NodeHandle
+template <typename T> class NodeHandle
 {
 public:
     NodeHandle() = default;

@@ -5,7 +5,9 @@
 namespace Platform::UI
 {
 
-OpacityGroup::OpacityGroup(std::string name) : Node(std::move(name)) {}
+OpacityGroup::OpacityGroup(std::string name) : Node(std::move(name))
+{
+}
 
 void OpacityGroup::SetAlpha(float alpha)
 {

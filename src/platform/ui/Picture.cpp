@@ -22,14 +22,16 @@ bool ClipPiece(Rect& piece, SDL_FRect& source, const Rect& clip)
     }
     const float scaleX = source.w / piece.W;
     const float scaleY = source.h / piece.H;
-    source = {source.x + (inside.X - piece.X) * scaleX, source.y + (inside.Y - piece.Y) * scaleY, inside.W * scaleX,
-              inside.H * scaleY};
+    source = {source.x + (inside.X - piece.X) * scaleX, source.y + (inside.Y - piece.Y) * scaleY,
+              inside.W * scaleX, inside.H * scaleY};
     piece = inside;
     return true;
 }
 } // namespace
 
-Picture::Picture(std::string name) : Node(std::move(name)) {}
+Picture::Picture(std::string name) : Node(std::move(name))
+{
+}
 
 Picture::~Picture() = default;
 
@@ -93,7 +95,10 @@ void Picture::SetFillAmount(float amount)
     Invalidate();
 }
 
-void Picture::Draw(DrawContext& context) const { DrawSprite(context, _sprite.get(), _color); }
+void Picture::Draw(DrawContext& context) const
+{
+    DrawSprite(context, _sprite.get(), _color);
+}
 
 Coverage Picture::DrawnCoverage(const Affine& world, float alpha, const Rect& outputPixels) const
 {
@@ -250,15 +255,16 @@ void Picture::DrawSliced(DrawContext& context, const Sprite& sprite, const Rect&
             y = (std::round(transform.D * y + transform.Ty) - transform.Ty) / transform.D;
         }
     }
-    const float sourceX[] = {static_cast<float>(source.x), source.x + pixels.Left, source.x + source.w - pixels.Right,
-                             static_cast<float>(source.x + source.w)};
-    const float sourceY[] = {static_cast<float>(source.y), source.y + pixels.Top, source.y + source.h - pixels.Bottom,
-                             static_cast<float>(source.y + source.h)};
+    const float sourceX[] = {static_cast<float>(source.x), source.x + pixels.Left,
+                             source.x + source.w - pixels.Right, static_cast<float>(source.x + source.w)};
+    const float sourceY[] = {static_cast<float>(source.y), source.y + pixels.Top,
+                             source.y + source.h - pixels.Bottom, static_cast<float>(source.y + source.h)};
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
         {
-            Rect piece{destinationX[column], destinationY[row], destinationX[column + 1] - destinationX[column],
+            Rect piece{destinationX[column], destinationY[row],
+                       destinationX[column + 1] - destinationX[column],
                        destinationY[row + 1] - destinationY[row]};
             SDL_FRect from{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                            sourceY[row + 1] - sourceY[row]};
@@ -270,13 +276,15 @@ void Picture::DrawSliced(DrawContext& context, const Sprite& sprite, const Rect&
     }
 }
 
-void Picture::DrawRadial(DrawContext& context, const Sprite* sprite, const Rect& box, const Color& color) const
+void Picture::DrawRadial(DrawContext& context, const Sprite* sprite, const Rect& box,
+                         const Color& color) const
 {
     // A fan of triangles from the centre, along the rectangle's outline from the top middle.
     const Vec2 centre = box.Center();
     const float sweep = _fillAmount * 2.0f * std::numbers::pi_v<float>;
     const float direction = _fillOrigin == FillOrigin::Start ? 1.0f : -1.0f;
-    auto outlinePoint = [&](float angle) {
+    auto outlinePoint = [&](float angle)
+    {
         const float dx = std::sin(angle) * direction;
         const float dy = -std::cos(angle);
         const float reach = std::min(std::abs(dx) > 1e-6f ? box.W * 0.5f / std::abs(dx) : 1e30f,
@@ -294,7 +302,8 @@ void Picture::DrawRadial(DrawContext& context, const Sprite* sprite, const Rect&
         u1 = (source.x + source.w) / width;
         v1 = (source.y + source.h) / height;
     }
-    auto vertex = [&](Vec2 point) {
+    auto vertex = [&](Vec2 point)
+    {
         const float u = u0 + (u1 - u0) * (point.X - box.X) / box.W;
         const float v = v0 + (v1 - v0) * (point.Y - box.Y) / box.H;
         return SDL_Vertex{{point.X, point.Y}, {}, {u, v}};

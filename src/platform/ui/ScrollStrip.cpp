@@ -15,7 +15,10 @@ ScrollStrip::ScrollStrip(std::string name) : Node(std::move(name))
     _content->SetSizeDelta({0.0f, 0.0f});
 }
 
-void ScrollStrip::SetContentWidth(float width) { _content->SetSizeDelta({std::max(0.0f, width), 0.0f}); }
+void ScrollStrip::SetContentWidth(float width)
+{
+    _content->SetSizeDelta({std::max(0.0f, width), 0.0f});
+}
 
 void ScrollStrip::SetHorizontalPosition(float position)
 {
@@ -28,9 +31,15 @@ void ScrollStrip::SetHorizontalPosition(float position)
     Invalidate();
 }
 
-float ScrollStrip::ScrollRange() const { return std::max(0.0f, ContentWidth() - Size().X); }
+float ScrollStrip::ScrollRange() const
+{
+    return std::max(0.0f, ContentWidth() - Size().X);
+}
 
-Vec2 ScrollStrip::ChildOffset() const { return {-_position * ScrollRange(), 0.0f}; }
+Vec2 ScrollStrip::ChildOffset() const
+{
+    return {-_position * ScrollRange(), 0.0f};
+}
 
 void ScrollStrip::OnDrag(Vec2 delta)
 {

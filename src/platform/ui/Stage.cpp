@@ -14,7 +14,8 @@ namespace
 constexpr float InvisibleAlpha = 0.002f;
 } // namespace
 
-Stage::Stage(Fonts* fonts, Vec2 canvasSize) : _fonts(fonts), _canvasSize(canvasSize), _root(std::make_unique<Node>())
+Stage::Stage(Fonts* fonts, Vec2 canvasSize)
+    : _fonts(fonts), _canvasSize(canvasSize), _root(std::make_unique<Node>())
 {
     _root->SetAnchor({0.0f, 0.0f});
     _root->SetPivot({0.0f, 0.0f});
@@ -408,8 +409,8 @@ bool Stage::PaintsOpaquely(const Node& node, const Affine& world, const Rect& ar
     return node.DrawnCoverage(world, alpha, area) == Coverage::Whole;
 }
 
-void Stage::VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip, float alpha,
-                      const Visitor& visitor) const
+void Stage::VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip,
+                      float alpha, const Visitor& visitor) const
 {
     if (!node._visible || node._destroyed)
     {
@@ -423,14 +424,18 @@ void Stage::VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSi
     const Affine world = parentWorld * node.LocalMatrixWithin(parentSize);
     const Vec2 size = node.SizeWithin(parentSize);
     visitor(node, world, clip);
-    const Rect childClip = node.ClipsChildren() ? clip.Intersection(world.Bounds({0.0f, 0.0f, size.X, size.Y})) : clip;
+    const Rect childClip =
+        node.ClipsChildren() ? clip.Intersection(world.Bounds({0.0f, 0.0f, size.X, size.Y})) : clip;
     for (const auto& child : node._children)
     {
         VisitNode(*child, world, size, childClip, alpha, visitor);
     }
 }
 
-void Stage::QueueDestruction(Node& node) { _destroyed.emplace_back(&node); }
+void Stage::QueueDestruction(Node& node)
+{
+    _destroyed.emplace_back(&node);
+}
 
 Node* Stage::DragTargetFor(Node* node) const
 {
@@ -444,6 +449,9 @@ Node* Stage::DragTargetFor(Node* node) const
     return nullptr;
 }
 
-bool Stage::IsLiveHere(const Node* node) const { return node && node->_stage == this && node->IsVisibleInTree(); }
+bool Stage::IsLiveHere(const Node* node) const
+{
+    return node && node->_stage == this && node->IsVisibleInTree();
+}
 
 } // namespace Platform::UI

@@ -83,8 +83,8 @@ private:
     Coverage FirstCoverage(const Node& node, const Affine& parentTransform, Vec2 parentSize, float alpha,
                            const Rect& canvasPixels) const;
     const Node* HitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 point) const;
-    void VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip, float alpha,
-                   const Visitor& visitor) const;
+    void VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip,
+                   float alpha, const Visitor& visitor) const;
     Node* DragTargetFor(Node* node) const;
     bool IsLiveHere(const Node* node) const;
 

@@ -8,7 +8,10 @@ TemplateNotFoundError::TemplateNotFoundError(const std::string& path)
 {
 }
 
-void TemplateRegistry::Register(const std::string& path, Builder builder) { _builders[path] = std::move(builder); }
+void TemplateRegistry::Register(const std::string& path, Builder builder)
+{
+    _builders[path] = std::move(builder);
+}
 
 std::vector<std::string> TemplateRegistry::Paths() const
 {

@@ -40,8 +40,7 @@ public:
     std::unique_ptr<Node> Instantiate(const std::string& path) const;
     // A new instance added under `parent` as its last child, as its own type; throws
     // std::logic_error when the template builds another type.
-    template <typename T>
-    T* InstantiateInto(const std::string& path, Node& parent) const
+    template <typename T> T* InstantiateInto(const std::string& path, Node& parent) const
     {
         std::unique_ptr<Node> node = Instantiate(path);
         if (!dynamic_cast<T*>(node.get()))

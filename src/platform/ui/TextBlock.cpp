@@ -23,7 +23,8 @@ float RenderScale(float canvasScale, float pixelScale)
     return canvasScale * std::exp2(std::round(std::log2(nodeScale) * 4.0f) / 4.0f);
 }
 
-TextLayout Fit(Fonts& fonts, const std::string& text, TextStyle style, float scale, float boxWidth, float boxHeight)
+TextLayout Fit(Fonts& fonts, const std::string& text, TextStyle style, float scale, float boxWidth,
+               float boxHeight)
 {
     TextLayout layout = TextLayout::Build(fonts, text, style, scale, boxWidth * scale);
     if (style.Fit != TextFit::Shrink)
@@ -31,7 +32,8 @@ TextLayout Fit(Fonts& fonts, const std::string& text, TextStyle style, float sca
         return layout;
     }
     const float fullSize = style.Size;
-    auto overflows = [&](const TextLayout& candidate) {
+    auto overflows = [&](const TextLayout& candidate)
+    {
         return candidate.Height() > boxHeight * scale + 0.5f ||
                (style.Wrap == TextWrap::NoWrap && candidate.Width() > boxWidth * scale + 0.5f);
     };
@@ -95,7 +97,12 @@ void TextBlock::Draw(DrawContext& context, const Rect& box, float scroll) const
     {
         const TextLayout layout = Fit(*fonts, _text, key, scale, boxWidth, boxHeight);
         SurfacePtr surface = layout.Render();
-        _cache = Cache{context.Renderer(), _text, key, scale, boxWidth, boxHeight,
+        _cache = Cache{context.Renderer(),
+                       _text,
+                       key,
+                       scale,
+                       boxWidth,
+                       boxHeight,
                        surface ? Texture::FromSurface(context.Renderer(), surface.get()) : nullptr,
                        Vec2{static_cast<float>(layout.Width()), static_cast<float>(layout.Height())} / scale};
     }
@@ -123,7 +130,8 @@ void TextBlock::Draw(DrawContext& context, const Rect& box, float scroll) const
     {
         y = box.Bottom() - size.Y;
     }
-    const Color tint = _style.Markup == TextMarkup::Plain ? _style.Tint : Color::White().WithAlpha(_style.Tint.A);
+    const Color tint =
+        _style.Markup == TextMarkup::Plain ? _style.Tint : Color::White().WithAlpha(_style.Tint.A);
     const SDL_FRect source{0.0f, 0.0f, static_cast<float>(_cache.Image->Width()),
                            static_cast<float>(_cache.Image->Height())};
     context.DrawTexture(*_cache.Image, source, {x, y, size.X, size.Y}, tint);
@@ -137,7 +145,8 @@ Vec2 TextBlock::Measure(Fonts& fonts, float maxWidth) const
 
 float TextBlock::PrefixWidth(Fonts& fonts, std::size_t bytes) const
 {
-    return static_cast<float>(TextLayout::MeasureLine(fonts, std::string_view(_text).substr(0, bytes), _style, 1.0f));
+    return static_cast<float>(
+        TextLayout::MeasureLine(fonts, std::string_view(_text).substr(0, bytes), _style, 1.0f));
 }
 
 } // namespace Platform::UI

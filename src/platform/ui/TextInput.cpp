@@ -10,7 +10,10 @@ namespace Platform::UI
 
 namespace
 {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t PreviousCodepoint(const std::string& text, std::size_t position)
 {
@@ -226,7 +229,8 @@ void TextInput::Draw(DrawContext& context) const
     if (_focused && fonts)
     {
         const float height = Style().Size * 1.2f;
-        context.FillRect({box.X + caretX + scroll + 3.0f, (Size().Y - height) * 0.5f, 3.0f, height}, Style().Tint);
+        context.FillRect({box.X + caretX + scroll + 3.0f, (Size().Y - height) * 0.5f, 3.0f, height},
+                         Style().Tint);
     }
     if (axisAligned)
     {

@@ -37,8 +37,7 @@ std::string PathOf(const Node& node)
     return path;
 }
 
-template <typename T>
-const T* EnclosingOf(const Node& node)
+template <typename T> const T* EnclosingOf(const Node& node)
 {
     for (const Node* at = node.Parent(); at; at = at->Parent())
     {
@@ -118,8 +117,8 @@ Rect ReachablePart(const Stage& stage, const Node& target, const Rect& box)
                 if (area > bestArea)
                 {
                     bestArea = area;
-                    best = {box.X + column * stepX, box.Y + (row + 1 - height) * stepY, (end - column + 1) * stepX,
-                            height * stepY};
+                    best = {box.X + column * stepX, box.Y + (row + 1 - height) * stepY,
+                            (end - column + 1) * stepX, height * stepY};
                 }
             }
         }
@@ -136,7 +135,8 @@ struct DrawnNode
 
 // Whether something drawn later, and not part of the widget, paints over all of what shows of it
 // (a screen's opaque felt over the screen beneath it, a table slid over its closed menu).
-bool HiddenBeneath(const Stage& stage, const std::vector<DrawnNode>& drawn, std::size_t widget, const Rect& shown)
+bool HiddenBeneath(const Stage& stage, const std::vector<DrawnNode>& drawn, std::size_t widget,
+                   const Rect& shown)
 {
     const Node& own = *drawn[widget].Drawn;
     for (std::size_t later = widget + 1; later < drawn.size(); ++later)
@@ -145,7 +145,8 @@ bool HiddenBeneath(const Stage& stage, const std::vector<DrawnNode>& drawn, std:
         const Rect& clip = above.Clip;
         const bool unclipped = clip.X <= shown.X && clip.Y <= shown.Y && clip.Right() >= shown.Right() &&
                                clip.Bottom() >= shown.Bottom();
-        if (unclipped && stage.PaintsOpaquely(*above.Drawn, above.World, shown) && !IsWithin(*above.Drawn, own))
+        if (unclipped && stage.PaintsOpaquely(*above.Drawn, above.World, shown) &&
+            !IsWithin(*above.Drawn, own))
         {
             return true;
         }
@@ -158,7 +159,9 @@ std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTr
 {
     std::vector<DrawnNode> drawn;
     stage.VisitDrawn(
-        [&](const Node& node, const Affine& world, const Rect& clip) { drawn.push_back({&node, world, clip}); });
+        [&](const Node& node, const Affine& world, const Rect& clip) {
+            drawn.push_back({&node, world, clip});
+        });
 
     std::vector<WidgetRecord> records;
     const Rect canvas{0.0f, 0.0f, stage.CanvasSize().X, stage.CanvasSize().Y};
@@ -204,7 +207,8 @@ std::vector<WidgetRecord> WidgetDump::Collect(const Stage& stage, const CanvasTr
         else if (input)
         {
             record.Text = input->Text();
-            record.Interactable = input->IsInteractableInTree() && shown.Contains(centre) && TapReaches(stage, node, centre);
+            record.Interactable =
+                input->IsInteractableInTree() && shown.Contains(centre) && TapReaches(stage, node, centre);
         }
         else
         {
@@ -234,7 +238,8 @@ std::string WidgetDump::ToJson(std::uint64_t frame, const std::vector<WidgetReco
                          {"rect", {record.X, record.Y, record.W, record.H}},
                          {"interactable", record.Interactable}});
     }
-    return nlohmann::json{{"frame", frame}, {"nodes", nodes}}.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json{{"frame", frame}, {"nodes", nodes}}.dump(1, ' ', false,
+                                                                   nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace Platform::UI

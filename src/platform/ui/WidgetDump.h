@@ -15,8 +15,9 @@ class Stage;
 struct WidgetRecord
 {
     std::string Path; // node names from the root, joined with "/" (unnamed nodes are skipped)
-    std::string Text; // what is written on it: a label's text without tags, a button's first label, an input's text
-    int X = 0;        // the box around it, in window points
+    std::string
+        Text;  // what is written on it: a label's text without tags, a button's first label, an input's text
+    int X = 0; // the box around it, in window points
     int Y = 0;
     int W = 0;
     int H = 0;

@@ -25,7 +25,10 @@ public:
     void OnKeyDown(SDL_Scancode key, bool repeat);
     void OnKeyUp(SDL_Scancode key);
     void OnPointer(Vec2 position) { _pointer = position; }
-    static bool IsBackKey(SDL_Scancode key) { return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK; }
+    static bool IsBackKey(SDL_Scancode key)
+    {
+        return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK;
+    }
 
 private:
     bool _backReleased = false;

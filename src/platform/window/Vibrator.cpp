@@ -36,7 +36,8 @@ void Vibrator::Vibrate(double seconds, float strength)
 {
     if (_haptic)
     {
-        SDL_HapticRumblePlay(_haptic, std::clamp(strength, 0.0f, 1.0f), static_cast<Uint32>(std::max(0.0, seconds) * 1000.0));
+        SDL_HapticRumblePlay(_haptic, std::clamp(strength, 0.0f, 1.0f),
+                             static_cast<Uint32>(std::max(0.0, seconds) * 1000.0));
     }
 }
 

@@ -11,7 +11,10 @@ namespace Platform
 
 namespace
 {
-std::runtime_error SdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+std::runtime_error SdlError(const std::string& what)
+{
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
 } // namespace
 
 Window::Window(const WindowOptions& options)
@@ -37,8 +40,8 @@ Window::Window(const WindowOptions& options)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     flags |= options.Mode == WindowMode::Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                               options.Height, flags);
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.Width, options.Height, flags);
     if (!_window)
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -86,7 +89,8 @@ void Window::SaveScreenshot(const std::string& path) const
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0)
+    if (!surface || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                         surface->pitch) != 0)
     {
         throw SdlError("Cannot read the window's pixels");
     }

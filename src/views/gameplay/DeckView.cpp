@@ -161,7 +161,8 @@ void DeckView::OnInitialize(const IViewDataContainer*)
         [this](const std::vector<std::shared_ptr<CardItem>>& cards, int winner)
         { MoveToHeap(cards, winner); }));
     _handlers.push_back(_controller->OnResumeTrick.Subscribe(
-        [this](const std::vector<std::pair<int, Data::Card>>& cards, int trump) { ResumeTrick(cards, trump); }));
+        [this](const std::vector<std::pair<int, Data::Card>>& cards, int trump)
+        { ResumeTrick(cards, trump); }));
     _handlers.push_back(_controller->OnChangeOpenCardState.Subscribe([this](bool isPlayerTurn)
                                                                      { SetOpenCardState(isPlayerTurn); }));
 }
@@ -246,8 +247,9 @@ void DeckView::ResumeTrick(const std::vector<std::pair<int, Data::Card>>& cards,
         float scale;
         float rotation;
     };
-    constexpr std::array<Place, 4> Places{Place{{0.0f, 108.0f}, 0.67f, 0.0f}, Place{{150.0f, 5.0f}, 0.8f, -90.0f},
-                                          Place{{0.0f, -50.0f}, 0.8f, 0.0f}, Place{{-150.0f, 5.0f}, 0.8f, 90.0f}};
+    constexpr std::array<Place, 4> Places{
+        Place{{0.0f, 108.0f}, 0.67f, 0.0f}, Place{{150.0f, 5.0f}, 0.8f, -90.0f},
+        Place{{0.0f, -50.0f}, 0.8f, 0.0f}, Place{{-150.0f, 5.0f}, 0.8f, 90.0f}};
     constexpr std::array<const char*, 4> Names{"_southCard", "_eastCard", "_northCard", "_westCard"};
     for (const auto& [seat, card] : cards)
     {

@@ -14,7 +14,6 @@
 #include "views/framework/ScreenManager.h"
 #include "views/popups/ContinueGamePopup.h"
 
-
 namespace Views::Screens
 {
 

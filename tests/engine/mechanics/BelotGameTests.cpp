@@ -132,8 +132,14 @@ TEST_F(WholeGame, AStateCopiedAfterARoundThatLeavesTheGameOpenCanBeResumed)
     // The leader stands over the target but his failed contract credited him nothing.
     game.EnableRoundStateSnapshots();
     std::optional<RoundState> resumable;
-    north.RoundEnded = [&](const Game::RoundResult&) { resumable = game.GetResumableRoundStateSnapshot(); };
-    south.Bid = [](const Players::PlayerGetBidContext&) -> BidDecision { throw StopTheGame(); };
+    north.RoundEnded = [&](const Game::RoundResult&)
+    {
+        resumable = game.GetResumableRoundStateSnapshot();
+    };
+    south.Bid = [](const Players::PlayerGetBidContext&) -> BidDecision
+    {
+        throw StopTheGame();
+    };
 
     EXPECT_THROW(game.PlayGame(DealtRound(PlayerPosition::East, PlayerPosition::South, 1600, 1000)),
                  StopTheGame);

@@ -61,10 +61,7 @@ struct Looping : ::testing::Test
         clock.Advance(seconds);
         loop.RunFrame();
     }
-    void Push(SDL_Event event)
-    {
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     void PushWindowEvent(SDL_WindowEventID id)
     {
         SDL_Event event{};
@@ -146,8 +143,10 @@ TEST_F(Looping, WorkPostedFromTheGameThreadWakesTheLoopAndRunsOnTheMainThread)
 TEST_F(Looping, WindowEventsBecomeLifecycleNotifications)
 {
     std::vector<std::string> log;
-    auto paused = lifecycle.Paused.Subscribe([&](bool value) { log.push_back(value ? "paused" : "resumed"); });
-    auto focus = lifecycle.FocusChanged.Subscribe([&](bool value) { log.push_back(value ? "focus" : "no focus"); });
+    auto paused =
+        lifecycle.Paused.Subscribe([&](bool value) { log.push_back(value ? "paused" : "resumed"); });
+    auto focus =
+        lifecycle.FocusChanged.Subscribe([&](bool value) { log.push_back(value ? "focus" : "no focus"); });
     auto quitting = lifecycle.Quitting.Subscribe([&] { log.push_back("quit"); });
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -168,7 +167,8 @@ TEST_F(Looping, WindowEventsBecomeLifecycleNotifications)
     Push(quit);
     Step();
 
-    EXPECT_EQ(log, (std::vector<std::string>{"no focus", "paused", "resumed", "focus", "paused", "resumed", "quit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"no focus", "paused", "resumed", "focus", "paused", "resumed",
+                                             "quit"}));
     EXPECT_TRUE(loop.IsQuitting());
 }
 
@@ -297,7 +297,8 @@ TEST(WidgetDumpWriter, RewritesTheFileAtomicallyOnlyWhenTheListChangesAndAtMostF
     std::filesystem::remove(path);
     WidgetDumpWriter writer(loop, path);
     Button* button = UiTest::AddAt<Button>(stage.Root(), "_yesButton", {100.0f, 100.0f, 200.0f, 100.0f});
-    auto read = [&] {
+    auto read = [&]
+    {
         std::ifstream file(path);
         return nlohmann::json::parse(file);
     };

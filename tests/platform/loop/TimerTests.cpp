@@ -49,12 +49,14 @@ TEST_F(Timing, DueTimersRunInDeadlineOrderThenSchedulingOrder)
 
 TEST_F(Timing, NextFrameWaitsExactlyOneFrameAndEndOfFrameRunsAfterTheUpdate)
 {
-    timers.NextFrame(owner, [&] {
-        log.push_back("next frame");
-        timers.EndOfFrame(owner, [&] { log.push_back("end of that frame"); });
-        // Scheduled from a callback: not in this update even with no delay
-        timers.After(0.0, owner, [&] { log.push_back("zero delay"); });
-    });
+    timers.NextFrame(owner,
+                     [&]
+                     {
+                         log.push_back("next frame");
+                         timers.EndOfFrame(owner, [&] { log.push_back("end of that frame"); });
+                         // Scheduled from a callback: not in this update even with no delay
+                         timers.After(0.0, owner, [&] { log.push_back("zero delay"); });
+                     });
     EXPECT_TRUE(timers.HasFrameWork());
     timers.BeginFrame(0.016);
     timers.Update();
@@ -69,13 +71,15 @@ TEST_F(Timing, EveryFrameSeesTheFrameTimeStepAndCanCancelItself)
 {
     std::vector<double> steps;
     TimerHandle handle;
-    handle = timers.EveryFrame(owner, [&](double delta) {
-        steps.push_back(delta);
-        if (steps.size() == 3)
-        {
-            handle.Cancel();
-        }
-    });
+    handle = timers.EveryFrame(owner,
+                               [&](double delta)
+                               {
+                                   steps.push_back(delta);
+                                   if (steps.size() == 3)
+                                   {
+                                       handle.Cancel();
+                                   }
+                               });
     Frame(0.5);
     Frame(0.75);
     Frame(1.0);

@@ -15,9 +15,9 @@ using namespace Platform::UI;
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne)
 {
-    for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                            Ease::InOutCubic, Ease::InExpo, Ease::OutExpo, Ease::InOutExpo, Ease::InSine,
-                            Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack})
+    for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+                            Ease::OutCubic, Ease::InOutCubic, Ease::InExpo, Ease::OutExpo, Ease::InOutExpo,
+                            Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack, Ease::OutBack})
     {
         EXPECT_NEAR(Evaluate(ease, 0.0f), 0.0f, 1e-3f) << static_cast<int>(ease);
         EXPECT_NEAR(Evaluate(ease, 1.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
@@ -33,9 +33,9 @@ TEST(Ease, CurvesHaveTheirShapes)
         float Expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::InOutQuad, 0.5f, 0.5f},  {Ease::OutCubic, 0.5f, 0.875f},    {Ease::OutExpo, 0.1f, 0.5f},
-        {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutBack, 0.7f, 1.0802f},
+        {Ease::Linear, 0.25f, 0.25f},  {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutQuad, 0.5f, 0.5f}, {Ease::OutCubic, 0.5f, 0.875f}, {Ease::OutExpo, 0.1f, 0.5f},
+        {Ease::InOutSine, 0.5f, 0.5f}, {Ease::OutBack, 0.7f, 1.0802f},
     };
     for (const Case& each : cases)
     {
@@ -153,10 +153,15 @@ TEST_F(Tweening, CompletionCallbacksChainStepsThatStartFromTheFrameTime)
 {
     // Fly, then settle: the second tween starts when the first ends, on the frame of its end
     std::vector<double> ends;
-    tweens.AnchorMoveX(*group, 100.0f, 0.4).OnComplete([&] {
-        ends.push_back(0.4);
-        tweens.AnchorMoveX(*group, 0.0f, 0.3).SetEase(Ease::Linear).OnComplete([&] { ends.push_back(0.7); });
-    });
+    tweens.AnchorMoveX(*group, 100.0f, 0.4)
+        .OnComplete(
+            [&]
+            {
+                ends.push_back(0.4);
+                tweens.AnchorMoveX(*group, 0.0f, 0.3)
+                    .SetEase(Ease::Linear)
+                    .OnComplete([&] { ends.push_back(0.7); });
+            });
     tweens.Advance(0.4);
     EXPECT_FLOAT_EQ(group->AnchoredPosition().X, 100.0f);
     tweens.Advance(0.55);
@@ -197,7 +202,8 @@ TEST_F(Tweening, AValueTweenDiesWithItsOwner)
 {
     auto owner = std::make_unique<Lifetime>();
     std::vector<float> seen;
-    tweens.Value(*owner, 0.0f, 100.0f, 1.0, [&](float value) { seen.push_back(value); }).SetEase(Ease::Linear);
+    tweens.Value(*owner, 0.0f, 100.0f, 1.0, [&](float value) { seen.push_back(value); })
+        .SetEase(Ease::Linear);
     tweens.Advance(0.5);
     owner.reset();
     tweens.Advance(1.0);

@@ -16,8 +16,8 @@ TEST(CanvasTransform, TheCanvasFitsAndIsLetterboxedInAnyWindow)
     const Case cases[] = {
         {{1920.0f, 1080.0f}, 1.0f, {0.0f, 0.0f}},
         {{1280.0f, 720.0f}, 2.0f / 3.0f, {0.0f, 0.0f}},
-        {{1280.0f, 1024.0f}, 2.0f / 3.0f, {0.0f, 152.0f}},  // bars above and below
-        {{2560.0f, 1080.0f}, 1.0f, {320.0f, 0.0f}},         // bars left and right
+        {{1280.0f, 1024.0f}, 2.0f / 3.0f, {0.0f, 152.0f}}, // bars above and below
+        {{2560.0f, 1080.0f}, 1.0f, {320.0f, 0.0f}},        // bars left and right
     };
     for (const Case& each : cases)
     {

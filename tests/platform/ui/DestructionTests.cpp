@@ -16,7 +16,9 @@ namespace
 class RecordingView : public OpacityGroup
 {
 public:
-    RecordingView(std::string name, std::vector<std::string>& log) : OpacityGroup(std::move(name)), _log(log) {}
+    RecordingView(std::string name, std::vector<std::string>& log) : OpacityGroup(std::move(name)), _log(log)
+    {
+    }
     ~RecordingView() override { _log.push_back("freed " + Name()); }
 
 protected:
@@ -37,11 +39,13 @@ TEST(DeferredDestruction, AViewClosedFromItsOwnButtonIsFreedAtTheSafePoint)
     Button* close = UiTest::AddAt<Button>(*popup, "_closeButton", {0.0f, 0.0f, 100.0f, 100.0f});
     NodeHandle<Node> popupHandle(popup);
     NodeHandle<Button> closeHandle(close);
-    close->OnClick([&] {
-        popup->Destroy();
-        // The button is still there for the rest of its own handler
-        log.push_back(std::string("still reachable ") + close->Name());
-    });
+    close->OnClick(
+        [&]
+        {
+            popup->Destroy();
+            // The button is still there for the rest of its own handler
+            log.push_back(std::string("still reachable ") + close->Name());
+        });
 
     // When it is tapped
     stage.PointerDown({50.0f, 50.0f});

@@ -47,7 +47,8 @@ TEST(HitTest, NestedTransformsCombine)
     panel->Place({0.0f, 0.0f}, {960.0f, 540.0f}, {400.0f, 400.0f});
     panel->SetRotation(180.0f);
     panel->SetScale(0.5f);
-    Button* button = UiTest::AddAt<Button>(*panel, "Button", {0.0f, 0.0f, 100.0f, 100.0f}); // panel's top-left
+    Button* button =
+        UiTest::AddAt<Button>(*panel, "Button", {0.0f, 0.0f, 100.0f, 100.0f}); // panel's top-left
 
     // Then the button shows at the panel's bottom-right on screen, at half size
     EXPECT_EQ(stage.HitTest({1035.0f, 615.0f}), button);

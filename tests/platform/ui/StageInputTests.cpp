@@ -106,7 +106,8 @@ TEST(StageDrag, DraggingAStripScrollsItAndDoesNotTapTheItemUnderTheFinger)
 TEST(StageTextInput, TappingFocusesTypingEditsAndTappingElsewhereBlurs)
 {
     Stage stage;
-    TextInput* input = UiTest::AddAt<TextInput>(stage.Root(), "_nicknameInput", {100.0f, 100.0f, 600.0f, 90.0f});
+    TextInput* input =
+        UiTest::AddAt<TextInput>(stage.Root(), "_nicknameInput", {100.0f, 100.0f, 600.0f, 90.0f});
     std::vector<std::string> changes;
     input->OnChanged([&](const std::string& text) { changes.push_back(text); });
 
@@ -136,12 +137,14 @@ TEST(StageTextInput, AChangeHandlerCanCutTheText)
     // The nickname rule: more than 14 characters are cut to the first 14
     Stage stage;
     TextInput* input = UiTest::AddAt<TextInput>(stage.Root(), "Input", {0.0f, 0.0f, 600.0f, 90.0f});
-    input->OnChanged([input](const std::string& text) {
-        if (text.size() > 14)
+    input->OnChanged(
+        [input](const std::string& text)
         {
-            input->SetText(text.substr(0, 14));
-        }
-    });
+            if (text.size() > 14)
+            {
+                input->SetText(text.substr(0, 14));
+            }
+        });
     input->Focus();
     stage.TextEntered("abcdefghijklmn");
     stage.TextEntered("o");

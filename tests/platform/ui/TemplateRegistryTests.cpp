@@ -11,12 +11,14 @@ TEST(TemplateRegistry, BuildsAFreshSubtreeForEveryInstance)
 {
     TemplateRegistry templates;
     int built = 0;
-    templates.Register("Popups/RulesPopup", [&] {
-        ++built;
-        auto popup = std::make_unique<OpacityGroup>("RulesPopup");
-        popup->Add<Button>("_closeButton");
-        return popup;
-    });
+    templates.Register("Popups/RulesPopup",
+                       [&]
+                       {
+                           ++built;
+                           auto popup = std::make_unique<OpacityGroup>("RulesPopup");
+                           popup->Add<Button>("_closeButton");
+                           return popup;
+                       });
     Stage stage;
 
     OpacityGroup* first = templates.InstantiateInto<OpacityGroup>("Popups/RulesPopup", stage.Root());

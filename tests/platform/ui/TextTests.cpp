@@ -9,7 +9,8 @@ using namespace Platform;
 
 TEST(RichText, TagsSplitTheTextIntoRunsWithTheirLooks)
 {
-    const auto runs = RichText::Parse("Total <b>162</b> <color=#E7B549>points <size=150%>now</size></color>", 32.0f, false);
+    const auto runs =
+        RichText::Parse("Total <b>162</b> <color=#E7B549>points <size=150%>now</size></color>", 32.0f, false);
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].Text, "Total ");
     EXPECT_EQ(runs[1].Text, "162");

@@ -61,7 +61,8 @@ struct DumpedScene : ::testing::Test
         dimmer->Stretch();
         dimmer->SetColor(Color::Black().WithAlpha(0.7f));
         dimmer->SetCatchesTouches(true);
-        Node* popup = UiTest::AddAt<OpacityGroup>(*popupLayer, "LeaveGamePopup", {560.0f, 290.0f, 800.0f, 500.0f});
+        Node* popup =
+            UiTest::AddAt<OpacityGroup>(*popupLayer, "LeaveGamePopup", {560.0f, 290.0f, 800.0f, 500.0f});
         yes = UiTest::AddAt<Button>(*popup, "_yesButton", {100.0f, 350.0f, 250.0f, 100.0f});
         yes->Add<Label>("Text", "Yes")->Stretch();
     }
@@ -86,7 +87,8 @@ TEST_F(DumpedScene, ListsVisibleWidgetsByNamePathWithTheirTextAndWindowRect)
     const WidgetRecord& button = dump.at("LobbyScreen/_lobbyItems[0]/_button");
     EXPECT_EQ(button.Text, "201");
     // 150, 300, 300 x 150 canvas units at two thirds in a 1280 x 720 window
-    EXPECT_EQ((std::vector<int>{button.X, button.Y, button.W, button.H}), (std::vector<int>{100, 200, 200, 100}));
+    EXPECT_EQ((std::vector<int>{button.X, button.Y, button.W, button.H}),
+              (std::vector<int>{100, 200, 200, 100}));
     EXPECT_TRUE(button.Interactable);
 
     EXPECT_EQ(dump.at("LobbyScreen/_lobbyItems[0]/_button/_maxScoreText").Text, "201");

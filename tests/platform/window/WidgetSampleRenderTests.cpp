@@ -29,8 +29,12 @@ namespace
 // Stand-in pictures for the art the game draws at start-up: flat colours with soft edges.
 std::uint32_t Pixel(const Color& color, float coverage)
 {
-    const auto channel = [](float value) { return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
-    return channel(color.A * coverage) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
+    const auto channel = [](float value)
+    {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return channel(color.A * coverage) << 24 | channel(color.R) << 16 | channel(color.G) << 8 |
+           channel(color.B);
 }
 
 // Distance from a point to a rounded rectangle's edge (negative inside).
@@ -48,7 +52,8 @@ Image RoundedPanel(int size, float radius, const Color& fill, const Color& borde
     {
         for (int x = 0; x < size; ++x)
         {
-            const float distance = RoundedDistance(x + 0.5f, y + 0.5f, static_cast<float>(size), static_cast<float>(size), radius);
+            const float distance = RoundedDistance(x + 0.5f, y + 0.5f, static_cast<float>(size),
+                                                   static_cast<float>(size), radius);
             const float coverage = std::clamp(0.5f - distance, 0.0f, 1.0f);
             const float inner = std::clamp(-distance - borderWidth + 0.5f, 0.0f, 1.0f);
             image.At(x, y) = Pixel(Color::Lerp(border, fill, inner), coverage);
@@ -64,7 +69,8 @@ Image SoftShadow(int size, float radius, float blur)
     {
         for (int x = 0; x < size; ++x)
         {
-            const float distance = RoundedDistance(x + 0.5f, y + 0.5f, static_cast<float>(size), static_cast<float>(size), radius + blur);
+            const float distance = RoundedDistance(x + 0.5f, y + 0.5f, static_cast<float>(size),
+                                                   static_cast<float>(size), radius + blur);
             const float t = std::clamp(-distance / blur, 0.0f, 1.0f);
             image.At(x, y) = Pixel(Color::Black(), 0.45f * t * t);
         }
@@ -118,7 +124,8 @@ Label* AddLabel(Node& parent, std::string name, Rect rect, std::string text, flo
 
 SDL_Color PixelAt(SDL_Surface* surface, int x, int y)
 {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
     return {static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8), static_cast<Uint8>(value), 255};
 }
@@ -150,9 +157,11 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
     SDL_Renderer* renderer = window.Renderer();
 
     auto felt = Sprite::FromImage(renderer, Felt(960, 540));
-    auto panelSprite = Sprite::FromImage(renderer, RoundedPanel(96, 24.0f, Color::Hex(0x0F2219, 0.92f), Color::Hex(0x2F5A45), 2.0f),
-                                         {"Panel", Insets::All(32.0f)});
-    auto shadowSprite = Sprite::FromImage(renderer, SoftShadow(160, 24.0f, 28.0f), {"Shadow", Insets::All(64.0f)});
+    auto panelSprite = Sprite::FromImage(
+        renderer, RoundedPanel(96, 24.0f, Color::Hex(0x0F2219, 0.92f), Color::Hex(0x2F5A45), 2.0f),
+        {"Panel", Insets::All(32.0f)});
+    auto shadowSprite =
+        Sprite::FromImage(renderer, SoftShadow(160, 24.0f, 28.0f), {"Shadow", Insets::All(64.0f)});
     auto pill = Sprite::FromImage(renderer, RoundedPanel(64, 22.0f, Color::White(), Color::White(), 0.0f),
                                   {"Pill", Insets::All(28.0f)});
     auto track = Sprite::FromImage(renderer, RoundedPanel(40, 14.0f, Color::White(), Color::White(), 0.0f),
@@ -165,15 +174,17 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
 
     // A settings-like panel with its shadow.
     const Rect panelRect{360.0f, 110.0f, 1200.0f, 860.0f};
-    Picture* shadow = UiTest::AddAt<Picture>(stage.Root(), "Shadow", {panelRect.X - 36.0f, panelRect.Y - 20.0f, panelRect.W + 72.0f, panelRect.H + 84.0f});
+    Picture* shadow = UiTest::AddAt<Picture>(
+        stage.Root(), "Shadow",
+        {panelRect.X - 36.0f, panelRect.Y - 20.0f, panelRect.W + 72.0f, panelRect.H + 84.0f});
     shadow->SetSprite(shadowSprite);
     Picture* panel = UiTest::AddAt<Picture>(stage.Root(), "Panel", panelRect);
     panel->SetSprite(panelSprite);
 
-    AddLabel(*panel, "Title", {0.0f, 40.0f, 1200.0f, 80.0f}, "Belote", 60.0f, Color::Hex(0xE7B549), FontWeight::Bold,
-             HorizontalAlign::Center);
-    AddLabel(*panel, "Subtitle", {0.0f, 120.0f, 1200.0f, 40.0f}, "Widget sample on the software renderer", 24.0f,
-             Color::Hex(0xA9BDB2), FontWeight::Regular, HorizontalAlign::Center);
+    AddLabel(*panel, "Title", {0.0f, 40.0f, 1200.0f, 80.0f}, "Belote", 60.0f, Color::Hex(0xE7B549),
+             FontWeight::Bold, HorizontalAlign::Center);
+    AddLabel(*panel, "Subtitle", {0.0f, 120.0f, 1200.0f, 40.0f}, "Widget sample on the software renderer",
+             24.0f, Color::Hex(0xA9BDB2), FontWeight::Regular, HorizontalAlign::Center);
 
     // Buttons in their three states.
     const char* captions[] = {"Play", "Pressed", "Disabled"};
@@ -181,7 +192,7 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
     for (int index = 0; index < 3; ++index)
     {
         Button* button = UiTest::AddAt<Button>(*panel, "Button" + std::to_string(index),
-                                                {90.0f + index * 350.0f, 200.0f, 320.0f, 100.0f});
+                                               {90.0f + index * 350.0f, 200.0f, 320.0f, 100.0f});
         button->SetSprite(pill);
         button->SetColor(Color::Hex(0x2E9E5B));
         button->SetLook(ButtonState::Pressed, {nullptr, Color::Hex(0x247E49)});
@@ -201,8 +212,8 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
 
     // Body text and rich text.
     AddLabel(*panel, "Body", {90.0f, 340.0f, 1020.0f, 90.0f},
-             "The first team to reach the target wins. Declarations score before the tricks are played.", 32.0f,
-             Color::Hex(0xF5F3EE))
+             "The first team to reach the target wins. Declarations score before the tricks are played.",
+             32.0f, Color::Hex(0xF5F3EE))
         ->SetWrap(TextWrap::Wrap);
     Label* rich = AddLabel(*panel, "Rich", {90.0f, 440.0f, 1020.0f, 60.0f},
                            "Target <b>501</b> · trump <color=#C8102E><size=125%>♥</size> Hearts</color> · "
@@ -211,7 +222,8 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
     rich->SetMarkup(TextMarkup::Rich);
 
     // A win-rate bar filled horizontally, and a round timer filled radially.
-    AddLabel(*panel, "WinRateCaption", {90.0f, 530.0f, 400.0f, 40.0f}, "Win rate", 24.0f, Color::Hex(0xA9BDB2));
+    AddLabel(*panel, "WinRateCaption", {90.0f, 530.0f, 400.0f, 40.0f}, "Win rate", 24.0f,
+             Color::Hex(0xA9BDB2));
     Picture* barTrack = UiTest::AddAt<Picture>(*panel, "Track", {90.0f, 575.0f, 760.0f, 36.0f});
     barTrack->SetSprite(track);
     barTrack->SetColor(Color::Hex(0x0A1812));
@@ -220,7 +232,8 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
     bar->SetColor(Color::Hex(0x3DBB6B));
     bar->SetFill(FillMethod::Horizontal);
     bar->SetFillAmount(0.667f);
-    AddLabel(*panel, "WinRate", {870.0f, 565.0f, 120.0f, 56.0f}, "66%", 42.0f, Color::Hex(0xF5F3EE), FontWeight::Bold);
+    AddLabel(*panel, "WinRate", {870.0f, 565.0f, 120.0f, 56.0f}, "66%", 42.0f, Color::Hex(0xF5F3EE),
+             FontWeight::Bold);
     Picture* ring = UiTest::AddAt<Picture>(*panel, "TimerBack", {1010.0f, 530.0f, 100.0f, 100.0f});
     ring->SetSprite(disc);
     ring->SetColor(Color::Hex(0x0A1812));
@@ -245,7 +258,8 @@ TEST(WidgetSample, RendersPanelButtonsLabelsRichTextFillBarsAndInputsToAPng)
     }
     focused->SetText("Marie");
     focused->Focus();
-    AddLabel(*panel, "Hint", {90.0f, 790.0f, 1020.0f, 40.0f}, "14 characters at most", 24.0f, Color::Hex(0xA9BDB2));
+    AddLabel(*panel, "Hint", {90.0f, 790.0f, 1020.0f, 40.0f}, "14 characters at most", 24.0f,
+             Color::Hex(0xA9BDB2));
 
     loop.RunFrame();
     ASSERT_EQ(loop.FramesDrawn(), 1u);

@@ -19,8 +19,14 @@ using Engine::Players::PlayerPositionExtensions;
 namespace
 {
 
-int TrumpOrderOf(const Card& card) { return card.TrumpOrder; }
-int NoTrumpOrderOf(const Card& card) { return card.NoTrumpOrder; }
+int TrumpOrderOf(const Card& card)
+{
+    return card.TrumpOrder;
+}
+int NoTrumpOrderOf(const Card& card)
+{
+    return card.NoTrumpOrder;
+}
 
 } // namespace
 
@@ -30,19 +36,20 @@ PlayCardAction BaseContractStrategy::PlaySecond(const PlayerPlayCardContext& con
     return GenericPlay(context, playedCards);
 }
 
-PlayCardAction BaseContractStrategy::PlayThird(const PlayerPlayCardContext& context, const CardCollection& playedCards,
-                                               PlayerPosition) const
+PlayCardAction BaseContractStrategy::PlayThird(const PlayerPlayCardContext& context,
+                                               const CardCollection& playedCards, PlayerPosition) const
 {
     return GenericPlay(context, playedCards);
 }
 
-PlayCardAction BaseContractStrategy::PlayFourth(const PlayerPlayCardContext& context, const CardCollection& playedCards,
-                                                PlayerPosition) const
+PlayCardAction BaseContractStrategy::PlayFourth(const PlayerPlayCardContext& context,
+                                                const CardCollection& playedCards, PlayerPosition) const
 {
     return GenericPlay(context, playedCards);
 }
 
-PlayCardAction BaseContractStrategy::GenericPlay(const PlayerPlayCardContext& context, const CardCollection&) const
+PlayCardAction BaseContractStrategy::GenericPlay(const PlayerPlayCardContext& context,
+                                                 const CardCollection&) const
 {
     const auto& trick = *context.CurrentTrickActions;
     const PlayersCardAnalyser analyser(context, trick.front().Player);
@@ -56,7 +63,8 @@ PlayCardAction BaseContractStrategy::GenericPlay(const PlayerPlayCardContext& co
 
     const CardSuit trump = Engine::Game::BidTypeExtensions::ToCardSuit(context.CurrentContract->Type);
     const CardSuit ledSuit = trick.front().Card->Suit;
-    const auto ledRank = [trump, ledSuit](const Card& card) {
+    const auto ledRank = [trump, ledSuit](const Card& card)
+    {
         return ledSuit == trump ? card.TrumpOrder : card.NoTrumpOrder;
     };
     const auto& winningAction = trickWinnerService.GetWinnerAction(*context.CurrentContract, trick);
@@ -71,14 +79,15 @@ PlayCardAction BaseContractStrategy::GenericPlay(const PlayerPlayCardContext& co
             return Play(following.Lowest(ledRank));
         }
         const Card& master = *MasterOf(own, ledSuit);
-        const auto overBoth = following.Where([&](const Card& card) {
-            return ledRank(card) >= ledRank(winningCard) && ledRank(card) >= ledRank(master);
-        });
+        const auto overBoth = following.Where(
+            [&](const Card& card)
+            { return ledRank(card) >= ledRank(winningCard) && ledRank(card) >= ledRank(master); });
         if (!overBoth.IsEmpty())
         {
             return Play(overBoth.Highest(ledRank));
         }
-        const auto overTrick = following.Where([&](const Card& card) { return ledRank(card) >= ledRank(winningCard); });
+        const auto overTrick =
+            following.Where([&](const Card& card) { return ledRank(card) >= ledRank(winningCard); });
         if (!overTrick.IsEmpty())
         {
             return Play(overTrick.Lowest(ledRank));
@@ -121,12 +130,12 @@ const Card* BaseContractStrategy::MasterOf(const PredictableSuitInfo& own, CardS
 
 const Card* BaseContractStrategy::LowestCardOverall(const CardCollection& cards, CardSuit trump)
 {
-    return cards.Lowest(
-        [trump](const Card& card) { return card.Suit == trump ? card.TrumpOrder + 8 : card.NoTrumpOrder; });
+    return cards.Lowest([trump](const Card& card)
+                        { return card.Suit == trump ? card.TrumpOrder + 8 : card.NoTrumpOrder; });
 }
 
-const Card* BaseContractStrategy::PlayMasters(const PredictableSuitInfo& own, const CardCollection& legalCards,
-                                              CardSuit trump)
+const Card* BaseContractStrategy::PlayMasters(const PredictableSuitInfo& own,
+                                              const CardCollection& legalCards, CardSuit trump)
 {
     for (const auto& entry : own.MaxCards)
     {
@@ -135,8 +144,9 @@ const Card* BaseContractStrategy::PlayMasters(const PredictableSuitInfo& own, co
             continue;
         }
         const Card& master = *Card::GetCard(entry.Suit, entry.Value);
-        const auto masters = legalCards.OfSuit(entry.Suit).Where(
-            [&master](const Card& card) { return card.NoTrumpOrder >= master.NoTrumpOrder; });
+        const auto masters =
+            legalCards.OfSuit(entry.Suit)
+                .Where([&master](const Card& card) { return card.NoTrumpOrder >= master.NoTrumpOrder; });
         if (!masters.IsEmpty())
         {
             return masters.FirstOrDefault();

@@ -16,10 +16,12 @@ class IPlayStrategy
 public:
     virtual ~IPlayStrategy() = default;
 
-    virtual Engine::Game::PlayCardAction PlayFirst(const Engine::Players::PlayerPlayCardContext& context,
-                                                   const Engine::Cards::CardCollection& playedCards) const = 0;
-    virtual Engine::Game::PlayCardAction PlaySecond(const Engine::Players::PlayerPlayCardContext& context,
-                                                    const Engine::Cards::CardCollection& playedCards) const = 0;
+    virtual Engine::Game::PlayCardAction
+    PlayFirst(const Engine::Players::PlayerPlayCardContext& context,
+              const Engine::Cards::CardCollection& playedCards) const = 0;
+    virtual Engine::Game::PlayCardAction
+    PlaySecond(const Engine::Players::PlayerPlayCardContext& context,
+               const Engine::Cards::CardCollection& playedCards) const = 0;
     virtual Engine::Game::PlayCardAction PlayThird(const Engine::Players::PlayerPlayCardContext& context,
                                                    const Engine::Cards::CardCollection& playedCards,
                                                    Engine::Players::PlayerPosition trickWinner) const = 0;

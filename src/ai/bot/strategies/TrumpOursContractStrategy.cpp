@@ -20,7 +20,10 @@ using Engine::Players::PlayerPositionExtensions;
 namespace
 {
 
-int NoTrumpOrderOf(const Card& card) { return card.NoTrumpOrder; }
+int NoTrumpOrderOf(const Card& card)
+{
+    return card.NoTrumpOrder;
+}
 
 // The legal trumps from the highest down, and how many there are.
 struct TrumpsHighFirst
@@ -106,9 +109,8 @@ PlayCardAction TrumpOursContractStrategy::PlayFirst(const PlayerPlayCardContext&
         }
     }
     std::stable_sort(playedSuits.begin(), playedSuits.begin() + static_cast<std::ptrdiff_t>(playedSuitCount),
-                     [&playedCards](CardSuit left, CardSuit right) {
-                         return playedCards.OfSuit(left).Count() > playedCards.OfSuit(right).Count();
-                     });
+                     [&playedCards](CardSuit left, CardSuit right)
+                     { return playedCards.OfSuit(left).Count() > playedCards.OfSuit(right).Count(); });
     for (std::size_t index = 0; index < playedSuitCount; ++index)
     {
         if (legal.HasAnyOfSuit(playedSuits[index]))

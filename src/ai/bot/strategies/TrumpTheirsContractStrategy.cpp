@@ -37,8 +37,9 @@ PlayCardAction TrumpTheirsContractStrategy::PlayFirst(const PlayerPlayCardContex
             {
                 continue;
             }
-            const auto higher = CardCollection(CardCollection::SuitMask(card->Suit))
-                                    .Where([card](const Card& other) { return other.NoTrumpOrder > card->NoTrumpOrder; });
+            const auto higher =
+                CardCollection(CardCollection::SuitMask(card->Suit))
+                    .Where([card](const Card& other) { return other.NoTrumpOrder > card->NoTrumpOrder; });
             if ((higher.Mask() & ~playedCards.Mask()) == 0)
             {
                 return Play(card);
