@@ -150,9 +150,11 @@ def whole_game(binary, output, work):
         player.play_until(lambda s: player.cards >= cards_before + 7 and (s.has_path(ROUND_RESULT) or replay_button(s)),
                           180, "round of the replayed game")
         player.play_until(lambda s: not s.has_path(ROUND_RESULT), 30, "the round result to close")
-        time.sleep(1.0)
-
-        if replay_button(game.screen()):
+        # Then either the game result (queued behind the round's) or the next deal comes.
+        after = game.wait_for(lambda s: s.has_path(GAME_RESULT) or s.has_path(HAND_CARD), 30,
+                              "the game result or the next deal")
+        if after.has_path(GAME_RESULT):
+            game.settled(replay_button, 15, "the game result's question")
             wins += games_won(game.screen())
             # The replayed game ended in its first round (a capot or large declarations reach 201):
             # its result popup leads back to the lobby, and the screen's leave button only clicks.
