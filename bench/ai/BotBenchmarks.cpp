@@ -6,6 +6,8 @@
 #include "engine/mechanics/BelotGame.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
+#include "common/StoredQuestion.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,33 +18,9 @@ namespace
 {
 
 using namespace Belot;
+using BeloteBench::StoredQuestion;
 using Engine::Cards::CardCollection;
 using Engine::Players::PlayerPosition;
-
-// A card question kept with everything it points at, so that it can be asked again later.
-struct StoredQuestion
-{
-    StoredQuestion(const Engine::Players::PlayerPlayCardContext& live)
-        : context(live), hand(*live.MyCards), contract(*live.CurrentContract), bids(*live.Bids),
-          announces(*live.Announces), trick(*live.CurrentTrickActions), round(*live.RoundActions)
-    {
-        context.MyCards = &hand;
-        context.CurrentContract = &contract;
-        context.Bids = &bids;
-        context.Announces = &announces;
-        context.CurrentTrickActions = &trick;
-        context.RoundActions = &round;
-    }
-    StoredQuestion(const StoredQuestion&) = delete;
-
-    Engine::Players::PlayerPlayCardContext context;
-    CardCollection hand;
-    Engine::Game::Bid contract;
-    std::vector<Engine::Game::Bid> bids;
-    std::vector<Engine::Game::Announce> announces;
-    std::vector<Engine::Game::PlayCardAction> trick;
-    std::vector<Engine::Game::PlayCardAction> round;
-};
 
 // A bot that keeps a copy of the first question it gets at one trick and place in the trick.
 class QuestionCatcher : public AI::Bot::BeloteBot
