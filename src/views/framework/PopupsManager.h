@@ -1,15 +1,7 @@
 #pragma once
 
-#include "common/ReactiveProperty.h"
-#include "platform/ui/NodeHandle.h"
-#include "views/framework/BasePopup.h"
-#include "views/framework/PopupNodeRef.h"
-#include "views/framework/PopupOptions.h"
-#include "views/framework/ViewTask.h"
+#include "views/framework/PopupQueue.h"
 
-#include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 
 namespace Platform::UI
@@ -33,7 +25,7 @@ class EventSystemManager;
 class PopupsManager
 {
 public:
-    using DataContainer = std::shared_ptr<const IViewDataContainer>;
+    using DataContainer = PopupQueue::DataContainer;
 
     static std::string TemplatePath(const std::string& popupName) { return "Popups/" + popupName; }
 
@@ -69,46 +61,28 @@ public:
     ViewTask HidePopup();
 
     // True when no popup is on screen: none current and none in the priority slot.
-    bool IsQueueEmpty() const;
+    bool IsQueueEmpty() const { return _queue.IsEmpty(); }
 
     // The observables.
     const Common::IReadOnlyReactiveProperty<PopupNodeRef>& CurrentPopup() const
     {
-        return _currentPopupStream;
+        return _queue.CurrentPopup();
     }
-    const Common::IReadOnlyReactiveProperty<bool>& Dim() const { return _dim; }
-    const Common::IReadOnlyReactiveProperty<bool>& CloseOnTapOut() const { return _closeOnTapOut; }
+    const Common::IReadOnlyReactiveProperty<bool>& Dim() const { return _queue.Dim(); }
+    const Common::IReadOnlyReactiveProperty<bool>& CloseOnTapOut() const { return _queue.CloseOnTapOut(); }
 
     // What is there, for tests and diagnostics.
-    BasePopup* Current() const { return _currentPopup.Get(); }
-    BasePopup* Priority() const { return _priorityPopup.Get(); }
-    std::size_t QueuedCount() const;
+    BasePopup* Current() const { return _queue.Current(); }
+    BasePopup* Priority() const { return _queue.Priority(); }
+    std::size_t QueuedCount() const { return _queue.QueuedCount(); }
 
 private:
-    struct Queued
-    {
-        Platform::UI::NodeHandle<BasePopup> Popup;
-        DataContainer Data;
-        ViewTaskSource Shown;
-    };
-
-    BasePopup* MakeAndPublish(const std::string& popupName, PopupOptions options);
-    ViewTask ShowNextOrUndim();
-    ViewTask Close(Platform::UI::NodeHandle<BasePopup> closing, bool priority);
+    BasePopup& MakeAndPublish(const std::string& popupName, PopupOptions options);
 
     const Platform::UI::TemplateRegistry& _templates;
     Platform::UI::Node& _popupsLayer;
     EventSystemManager& _eventSystemManager;
-    std::deque<Queued> _popupsQueue;
-    Common::ReactiveProperty<PopupNodeRef> _currentPopupStream;
-    Common::ReactiveProperty<bool> _closeOnTapOut{false};
-    Common::ReactiveProperty<bool> _dim{false};
-    Platform::UI::NodeHandle<BasePopup> _currentPopup;
-    Platform::UI::NodeHandle<BasePopup> _priorityPopup;
-    std::uint64_t _lastSerial = 0;
-    // The popup being closed and the task of that close.
-    Platform::UI::NodeHandle<BasePopup> _closing;
-    ViewTask _closingTask;
+    PopupQueue _queue{"popup"};
 };
 
 } // namespace Views

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "common/ReactiveProperty.h"
 #include "platform/ui/NodeHandle.h"
-#include "views/framework/BasePopup.h"
-#include "views/framework/PopupNodeRef.h"
-#include "views/framework/PopupOptions.h"
-#include "views/framework/ViewTask.h"
+#include "views/framework/PopupQueue.h"
 
-#include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 
 namespace Platform::UI
@@ -68,42 +61,29 @@ public:
     // The observables.
     const Common::IReadOnlyReactiveProperty<PopupNodeRef>& CurrentPopup() const
     {
-        return _currentPopupStream;
+        return _queue.CurrentPopup();
     }
-    const Common::IReadOnlyReactiveProperty<bool>& Dim() const { return _dim; }
-    const Common::IReadOnlyReactiveProperty<bool>& CloseOnTapOut() const { return _closeOnTapOut; }
+    const Common::IReadOnlyReactiveProperty<bool>& Dim() const { return _queue.Dim(); }
+    const Common::IReadOnlyReactiveProperty<bool>& CloseOnTapOut() const { return _queue.CloseOnTapOut(); }
 
     // The parent of new popups: the table view, which announces itself when it is made.
     void SetViewContainer(Platform::UI::Node& tableView) { _viewContainer = &tableView; }
     Platform::UI::Node* ViewContainer();
 
     // What is there, for tests and diagnostics.
-    BasePopup* Current() const { return _currentPopup.Get(); }
-    BasePopup* Priority() const { return _priorityPopup.Get(); }
-    std::size_t QueuedCount() const;
+    BasePopup* Current() const { return _queue.Current(); }
+    BasePopup* Priority() const { return _queue.Priority(); }
+    std::size_t QueuedCount() const { return _queue.QueuedCount(); }
 
 private:
-    BasePopup* MakeAndPublish(const std::string& popupName, PopupOptions options, Platform::UI::Node& parent);
-    ViewTask ShowNextOrUndim();
-    ViewTask Close(Platform::UI::NodeHandle<BasePopup> closing, bool priority);
+    BasePopup& MakeAndPublish(const std::string& popupName, PopupOptions options, Platform::UI::Node& parent);
 
     const Platform::UI::TemplateRegistry& _templates;
     Platform::UI::Node& _sceneRoot;
     // Held for the popups that would switch input off while they move; none does yet.
     EventSystemManager& _eventSystemManager;
-    std::deque<Platform::UI::NodeHandle<BasePopup>> _popupsQueue;
-    Common::ReactiveProperty<PopupNodeRef> _currentPopupStream;
-    Common::ReactiveProperty<bool> _dim{false};
-    Common::ReactiveProperty<bool> _closeOnTapOut{false};
-    Platform::UI::NodeHandle<BasePopup> _currentPopup;
-    Platform::UI::NodeHandle<BasePopup> _priorityPopup;
     Platform::UI::NodeHandle<Platform::UI::Node> _viewContainer;
-    std::uint64_t _lastSerial = 0;
-    // The popup being closed and the task of that close.
-    Platform::UI::NodeHandle<BasePopup> _closing;
-    ViewTask _closingTask;
-    // Hides finishing after the table (and this manager) went find it gone.
-    std::shared_ptr<const int> _alive = std::make_shared<const int>(0);
+    PopupQueue _queue{"table popup"};
 };
 
 } // namespace Views::Gameplay

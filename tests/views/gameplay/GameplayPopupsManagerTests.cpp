@@ -61,6 +61,22 @@ TEST_F(GameplayPopupsManagerTest, PopupsGoIntoTheTableOneAtATimeAndTheLastOneUnd
     EXPECT_EQ(log.size(), lines);
 }
 
+TEST_F(GameplayPopupsManagerTest, AQueuedPopupsTaskFinishesWhenItHasShown)
+{
+    TableView& table = MakeTable();
+    auto& tablePopups = table.Services().Popups;
+    tablePopups.ShowPopup("FirstPopup", {.Dim = true, .CloseOnTapOut = false});
+    const Views::ViewTask second =
+        tablePopups.ShowPopup("SecondPopup", {.Dim = true, .CloseOnTapOut = false});
+    scene.Step(1.0);
+    EXPECT_TRUE(second.IsPending());
+
+    tablePopups.HidePopup();
+    scene.Step(1.0);
+    EXPECT_EQ(Logged("SecondPopup shown"), 1);
+    EXPECT_TRUE(second.IsFinished());
+}
+
 TEST_F(GameplayPopupsManagerTest, APriorityPopupHidesTheCurrentOneWhichComesBackAfterIt)
 {
     TableView& table = MakeTable();
