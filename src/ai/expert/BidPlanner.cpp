@@ -1,12 +1,11 @@
 #include "ai/expert/BidPlanner.h"
 
-#include "ai/expert/SearchRandom.h"
 #include "engine/cards/Card.h"
-#include "engine/cards/CardCollection.h"
 #include "engine/cards/CardExtensions.h"
 #include "engine/game/BidTypeExtensions.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Belot::AI::Expert
@@ -16,16 +15,28 @@ using Engine::Cards::Card;
 using Engine::Cards::CardCollection;
 using Engine::Cards::CardExtensions;
 using Engine::Cards::CardSuit;
-using Engine::Cards::CardType;
 using Engine::Game::BidType;
 using Engine::Game::BidTypeExtensions;
 using Engine::Players::PlayerPositionExtensions;
 
+namespace
+{
+
+// Tries to draw hands that agree with the passes before one that does not is accepted.
+constexpr int DrawAttempts = 40;
+
+BidType SuitBid(int suit)
+{
+    return CardExtensions::ToBidType(static_cast<CardSuit>(suit));
+}
+
+} // namespace
+
 BidPlanner::BidPlanner(const ExpertSettings& expertSettings) : settings(expertSettings)
 {
-    solver.SetTrickLimit(settings.BidTrickLimit);
-    announces.reserve(16);
-    found.reserve(8);
+    bidContext.MyCards = &bidHand;
+    bidContext.Bids = &noBids;
+    bidContext.CurrentContract = &bidContract;
 }
 
 std::uint64_t BidPlanner::DecisionSeed(std::uint64_t seed,
@@ -48,109 +59,179 @@ std::uint64_t BidPlanner::DecisionSeed(std::uint64_t seed,
 Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGetBidContext& context)
 {
     expectations.fill(0.0);
-    BidType bid = BidType::Pass;
-    double best = settings.BidMargin;
-    for (const CardSuit suit : Card::AllSuits)
+    passExpectation = 0.0;
+    const Card* turnedUp = context.CurrentContract != nullptr ? context.CurrentContract->BidCard : nullptr;
+    if (context.AvailableBids == BidType::Pass || turnedUp == nullptr)
     {
-        const BidType suitBid = CardExtensions::ToBidType(suit);
-        if (!BidTypeExtensions::HasFlag(context.AvailableBids, suitBid) ||
-            context.AvailableBids == BidType::Pass)
+        return {BidType::Pass, false};
+    }
+
+    Table table;
+    table.me = PlayerPositionExtensions::Index(context.MyPosition);
+    table.first = PlayerPositionExtensions::Index(context.FirstToPlayInTheRound);
+    table.place = (table.me - table.first) & 3;
+    table.turnedUp = turnedUp;
+    table.turnedSuit = static_cast<int>(turnedUp->Suit);
+    table.secondTurn = !BidTypeExtensions::HasFlag(context.AvailableBids, SuitBid(table.turnedSuit));
+    table.hand = context.MyCards->Mask();
+
+    std::array<bool, 4> allowed{};
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        allowed[static_cast<std::size_t>(suit)] =
+            BidTypeExtensions::HasFlag(context.AvailableBids, SuitBid(suit));
+    }
+
+    // Every choice is scored on the same deals, so that the comparison is not left to luck.
+    SearchRandom random(DecisionSeed(settings.Seed, context));
+    std::array<long long, 4> sums{};
+    long long passSum = 0;
+    const int deals = std::max(1, settings.BidDeals);
+    for (int index = 0; index < deals; ++index)
+    {
+        Draw(table, random);
+        for (int suit = 0; suit < 4; ++suit)
+        {
+            if (allowed[static_cast<std::size_t>(suit)])
+            {
+                sums[static_cast<std::size_t>(suit)] += Round(table, table.me, suit);
+            }
+        }
+        passSum += AfterPass(table);
+    }
+
+    passExpectation = static_cast<double>(passSum) / deals;
+    BidType bid = BidType::Pass;
+    double best = passExpectation + settings.BidMargin;
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        if (!allowed[static_cast<std::size_t>(suit)])
         {
             continue;
         }
-        const double expected = Expectation(context, static_cast<int>(suit));
+        const double expected = static_cast<double>(sums[static_cast<std::size_t>(suit)]) / deals;
         expectations[static_cast<std::size_t>(suit)] = expected;
         if (expected > best)
         {
             best = expected;
-            bid = suitBid;
+            bid = SuitBid(suit);
         }
     }
     return {bid, false};
 }
 
-double BidPlanner::Expectation(const Engine::Players::PlayerGetBidContext& context, int trump)
+void BidPlanner::Draw(const Table& table, SearchRandom& random)
 {
-    const int me = PlayerPositionExtensions::Index(context.MyPosition);
-    const int first = PlayerPositionExtensions::Index(context.FirstToPlayInTheRound);
-    const std::uint32_t hand = context.MyCards->Mask();
-    const Card* bidCard = context.CurrentContract != nullptr ? context.CurrentContract->BidCard : nullptr;
-    const std::uint32_t turned = CardCollection::BitOf(bidCard);
-    const std::uint32_t unseen = ~(hand | turned);
-    const auto trumpSuit = static_cast<CardSuit>(trump);
-    const std::uint32_t pair = CardCollection::BitOf(Card::GetCard(trumpSuit, CardType::Queen)) |
-                               CardCollection::BitOf(Card::GetCard(trumpSuit, CardType::King));
-
-    // Every suit is tried on the same deals, so that the comparison is not left to luck.
-    SearchRandom random(DecisionSeed(settings.Seed, context));
-    std::array<std::int8_t, 32> cards{};
+    std::array<std::int8_t, 26> cards{};
     int count = 0;
-    for (std::uint32_t rest = unseen; rest != 0; rest &= rest - 1)
+    for (std::uint32_t rest = ~(table.hand | CardCollection::BitOf(table.turnedUp)); rest != 0;
+         rest &= rest - 1)
     {
         cards[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(std::countr_zero(rest));
     }
-
-    long long total = 0;
-    const int deals = std::max(1, settings.BidDeals);
-    for (int index = 0; index < deals; ++index)
+    for (int attempt = 0; attempt < DrawAttempts; ++attempt)
     {
         for (int place = count - 1; place > 0; --place)
         {
             std::swap(cards[static_cast<std::size_t>(place)],
                       cards[static_cast<std::size_t>(random.Below(place + 1))]);
         }
-        SolverDeal deal;
-        deal.Trump = trump;
-        deal.Leader = first;
-        deal.TakerTeam = me & 1;
         int next = 0;
-        const int mine = 8 - std::popcount(hand | turned);
-        deal.Hands[static_cast<std::size_t>(me)] = hand | turned;
-        for (int taken = 0; taken < mine; ++taken)
-        {
-            deal.Hands[static_cast<std::size_t>(me)] |= 1u << cards[static_cast<std::size_t>(next++)];
-        }
         for (int seat = 0; seat < 4; ++seat)
         {
-            if (seat == me)
+            auto& five = fives[static_cast<std::size_t>(seat)];
+            five = seat == table.me ? table.hand : 0u;
+            for (int taken = 0; seat != table.me && taken < 5; ++taken)
+            {
+                five |= 1u << cards[static_cast<std::size_t>(next++)];
+            }
+        }
+        for (std::size_t rest = 0; rest < stock.size(); ++rest)
+        {
+            stock[rest] = cards[static_cast<std::size_t>(next++)];
+        }
+
+        // Everybody passed the first turn before a second one; in its turn, those before the seat.
+        bool agrees = true;
+        for (int place = 0; agrees && place < 4; ++place)
+        {
+            const int seat = (table.first + place) & 3;
+            if (seat == table.me)
             {
                 continue;
             }
-            for (int taken = 0; taken < 8 && next < count; ++taken)
-            {
-                deal.Hands[static_cast<std::size_t>(seat)] |= 1u << cards[static_cast<std::size_t>(next++)];
-            }
+            const bool passedFirst = table.secondTurn || place < table.place;
+            const bool passedSecond = table.secondTurn && place < table.place;
+            agrees = (!passedFirst || StandardChoice(table, seat, false) < 0) &&
+                     (!passedSecond || StandardChoice(table, seat, true) < 0);
         }
-
-        // Everyone declares in the first trick; one team's declarations count. Belote too.
-        announces.clear();
-        for (int seat = 0; seat < 4; ++seat)
+        if (agrees)
         {
-            announcesService.GetAvailableAnnouncesV2(
-                CardCollection(deal.Hands[static_cast<std::size_t>(seat)]), found);
-            for (auto& announce : found)
-            {
-                announce.Player = PlayerPositionExtensions::FromIndex(seat);
-                announces.push_back(announce);
-            }
-            if ((deal.Hands[static_cast<std::size_t>(seat)] & pair) == pair)
-            {
-                deal.DeclarationPoints[static_cast<std::size_t>(seat & 1)] += 20;
-            }
+            return;
         }
-        announcesService.UpdateActiveAnnouncesV2(announces, trumpSuit, context.FirstToPlayInTheRound);
-        for (const auto& announce : announces)
-        {
-            if (announce.IsActive.value_or(false))
-            {
-                deal.DeclarationPoints[static_cast<std::size_t>(
-                    PlayerPositionExtensions::Index(announce.Player) & 1)] += announce.Value();
-            }
-        }
-        const int value = solver.Solve(deal);
-        total += (me & 1) == 0 ? value : -value;
     }
-    return static_cast<double>(total) / deals;
+}
+
+int BidPlanner::StandardChoice(const Table& table, int seat, bool secondTurn)
+{
+    bidHand = CardCollection(fives[static_cast<std::size_t>(seat)]);
+    bidContract =
+        Engine::Game::Bid(PlayerPositionExtensions::FromIndex(seat), BidType::Pass, table.turnedUp, false);
+    bidContext.MyPosition = PlayerPositionExtensions::FromIndex(seat);
+    bidContext.FirstToPlayInTheRound = PlayerPositionExtensions::FromIndex(table.first);
+    bidContext.FirstTrick = !secondTurn;
+    const BidType turned = SuitBid(table.turnedSuit);
+    bidContext.AvailableBids =
+        secondTurn ? static_cast<BidType>(0xF & ~static_cast<unsigned>(turned)) : turned;
+    const BidType bid = standard.GetBid(bidContext).Type;
+    return bid == BidType::Pass ? -1 : BidTypeExtensions::TrumpSuitNumber(bid);
+}
+
+int BidPlanner::Round(const Table& table, int taker, int trump)
+{
+    // The taker gets the turned-up card and two more, every other seat three.
+    std::array<std::uint32_t, 4> hands = fives;
+    hands[static_cast<std::size_t>(taker)] |= CardCollection::BitOf(table.turnedUp);
+    std::size_t next = 0;
+    for (int seat = 0; seat < 4; ++seat)
+    {
+        const int more = seat == taker ? 2 : 3;
+        for (int taken = 0; taken < more; ++taken)
+        {
+            hands[static_cast<std::size_t>(seat)] |= 1u << stock[next++];
+        }
+    }
+    const int value = playout.Play(hands, trump, taker, table.first, table.turnedUp);
+    return (table.me & 1) == 0 ? value : -value;
+}
+
+int BidPlanner::AfterPass(const Table& table)
+{
+    // The rest of this turn, then (after a first turn) the whole second turn, the seat itself
+    // included, each seat bidding as the standard player would.
+    for (int place = table.place + 1; place < 4; ++place)
+    {
+        const int seat = (table.first + place) & 3;
+        const int suit = StandardChoice(table, seat, table.secondTurn);
+        if (suit >= 0)
+        {
+            return Round(table, seat, suit);
+        }
+    }
+    if (table.secondTurn)
+    {
+        return 0;
+    }
+    for (int place = 0; place < 4; ++place)
+    {
+        const int seat = (table.first + place) & 3;
+        const int suit = StandardChoice(table, seat, true);
+        if (suit >= 0)
+        {
+            return Round(table, seat, suit);
+        }
+    }
+    return 0;
 }
 
 } // namespace Belot::AI::Expert

@@ -15,12 +15,11 @@ struct ExpertSettings
     // rest is played out by rule.
     int PlayExactTricks = 4;
     int PlayTrickLimit = 1;
-    // Deals drawn for each bid the turn allows, and the whole tricks searched beyond the first.
-    int BidDeals = 16;
-    int BidTrickLimit = 1;
-    // A bid is made when its expected points per round for the seat's team exceed this. The open-hand
-    // estimate flatters the taker, so a bid must promise a clear gain over passing.
-    int BidMargin = 40;
+    // Deals drawn for a bid decision; every choice the turn allows is scored on each of them.
+    int BidDeals = 64;
+    // A suit is bid when its expected points per round for the seat's team beat passing by more
+    // than this.
+    int BidMargin = 0;
     // The seed of every draw; each decision mixes it with what the seat sees.
     std::uint64_t Seed = 0;
 };
