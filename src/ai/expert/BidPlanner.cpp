@@ -86,6 +86,11 @@ Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGet
     SearchRandom random(DecisionSeed(settings.Seed, context));
     std::array<long long, 4> sums{};
     long long passSum = 0;
+    Table secondTurn = table;
+    secondTurn.secondTurn = true;
+    std::array<long long, 4> comeBackSums{};
+    long long comeBackPass = 0;
+    int comeBacks = 0;
     const int deals = std::max(1, settings.BidDeals);
     for (int index = 0; index < deals; ++index)
     {
@@ -97,7 +102,36 @@ Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGet
                 sums[static_cast<std::size_t>(suit)] += Round(table, table.me, suit);
             }
         }
-        passSum += AfterPass(table);
+        if (const auto passed = AfterPass(table))
+        {
+            passSum += *passed;
+            continue;
+        }
+        // The bidding comes back to the seat in the second turn: its choices there are scored on
+        // the deals that come back, and passing now is worth the best of them.
+        ++comeBacks;
+        comeBackPass += AfterPass(secondTurn).value_or(0);
+        for (int suit = 0; suit < 4; ++suit)
+        {
+            if (suit != table.turnedSuit)
+            {
+                comeBackSums[static_cast<std::size_t>(suit)] += Round(table, table.me, suit);
+            }
+        }
+    }
+    if (comeBacks > 0)
+    {
+        long long bestComeBack = comeBackPass;
+        for (int suit = 0; suit < 4; ++suit)
+        {
+            const auto sum = comeBackSums[static_cast<std::size_t>(suit)];
+            if (suit != table.turnedSuit &&
+                sum > bestComeBack + static_cast<long long>(settings.BidMargin) * comeBacks)
+            {
+                bestComeBack = sum;
+            }
+        }
+        passSum += bestComeBack;
     }
 
     passExpectation = static_cast<double>(passSum) / deals;
@@ -205,10 +239,9 @@ int BidPlanner::Round(const Table& table, int taker, int trump)
     return (table.me & 1) == 0 ? value : -value;
 }
 
-int BidPlanner::AfterPass(const Table& table)
+std::optional<int> BidPlanner::AfterPass(const Table& table)
 {
-    // The rest of this turn, then (after a first turn) the whole second turn, the seat itself
-    // included, each seat bidding as the standard player would.
+    // The rest of this turn, then (after a first turn) the second turn up to the seat itself.
     for (int place = table.place + 1; place < 4; ++place)
     {
         const int seat = (table.first + place) & 3;
@@ -222,7 +255,7 @@ int BidPlanner::AfterPass(const Table& table)
     {
         return 0;
     }
-    for (int place = 0; place < 4; ++place)
+    for (int place = 0; place < table.place; ++place)
     {
         const int seat = (table.first + place) & 3;
         const int suit = StandardChoice(table, seat, true);
@@ -231,7 +264,7 @@ int BidPlanner::AfterPass(const Table& table)
             return Round(table, seat, suit);
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace Belot::AI::Expert

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Belot::AI::Expert
@@ -20,10 +21,13 @@ namespace Belot::AI::Expert
 // agree with the bidding so far (a seat that passed did not hold a hand the standard bidding would
 // have taken), and the rest of the deck. On every drawn deal it scores each choice the turn allows:
 // taking a suit completes the deal with the Expert as taker; passing lets the bidding go on, each
-// seat bidding as the standard player would, until somebody takes or the deal is thrown in. Each
-// resulting round is played out by the standard card play in all four seats, declarations, belote,
-// capot and a failed contract included. The choice with the best average points for the seat's
-// team, credited minus the opponents', is bid; all choices are scored on the same deals.
+// other seat bidding as the standard player would, until somebody takes or the deal is thrown in.
+// When a first-turn pass brings the bidding back to the seat in the second turn, the seat's own
+// choices there are scored on the deals that come back, and the best of them is what passing is
+// worth on those deals. Each resulting round is played out by the standard card play in all four
+// seats, declarations, belote, capot and a failed contract included. The choice with the best
+// average points for the seat's team, credited minus the opponents', is bid; all choices are
+// scored on the same deals.
 class BidPlanner
 {
 public:
@@ -61,8 +65,9 @@ private:
     int StandardChoice(const Table& table, int seat, bool secondTurn);
     // The round's points for the seat's team when `taker` takes `trump` on the drawn deal.
     int Round(const Table& table, int taker, int trump);
-    // The same when the seat passes and the bidding goes on.
-    int AfterPass(const Table& table);
+    // The same when the seat passes and the bidding goes on, each seat bidding as the standard
+    // player would; none when the bidding comes back to the seat in the second turn.
+    std::optional<int> AfterPass(const Table& table);
 
     ExpertSettings settings;
     Bot::BeloteBot standard;

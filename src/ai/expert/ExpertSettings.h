@@ -16,7 +16,7 @@ struct ExpertSettings
     int PlayExactTricks = 4;
     int PlayTrickLimit = 1;
     // Deals drawn for a bid decision; every choice the turn allows is scored on each of them.
-    int BidDeals = 64;
+    int BidDeals = 128;
     // A suit is bid when its expected points per round for the seat's team beat passing by more
     // than this.
     int BidMargin = 0;
