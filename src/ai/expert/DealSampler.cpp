@@ -1,5 +1,6 @@
 #include "ai/expert/DealSampler.h"
 
+#include "ai/bot/BeloteBot.h"
 #include "ai/bot/PlayersCardAnalyser.h"
 #include "engine/cards/Card.h"
 #include "engine/game/BidTypeExtensions.h"
@@ -22,6 +23,11 @@ namespace
 {
 
 constexpr int Attempts = 24;
+// Draws tried for a deal whose bidding fits; the first deal that keeps the hard knowledge stands in
+// when none does.
+constexpr int BidAttempts = 32;
+// The standard player takes a suit whose hand evaluation reaches this.
+constexpr int TakingPoints = 40;
 
 std::uint32_t Bit(const Card* card)
 {
@@ -140,17 +146,118 @@ DealSampler DealSampler::FromPlayContext(const Engine::Players::PlayerPlayCardCo
             seats[static_cast<std::size_t>(seat)].Forbidden |= Bit(action.Card == queen ? king : queen);
         }
     }
-    return DealSampler(me, myHand, hidden, seats);
+    DealSampler sampler(me, myHand, hidden, seats);
+
+    // The bidding: the first four bids are the first turn (on the turned-up suit), the rest the
+    // second (on the other suits); the last one that is not a pass is the contract.
+    std::array<BidClue, 4> clues{};
+    if (context.Bids == nullptr || contract.BidCard == nullptr)
+    {
+        return sampler;
+    }
+    const int turnedSuit = static_cast<int>(contract.BidCard->Suit);
+    for (std::size_t index = 0; index < context.Bids->size(); ++index)
+    {
+        const auto& bid = (*context.Bids)[index];
+        auto& clue = clues[static_cast<std::size_t>(PlayerPositionExtensions::Index(bid.Player))];
+        if (bid.Type != Engine::Game::BidType::Pass)
+        {
+            clue.Taken = Engine::Game::BidTypeExtensions::TrumpSuitNumber(bid.Type);
+        }
+        else if (index < 4)
+        {
+            clue.Declined |= static_cast<std::uint8_t>(1u << turnedSuit);
+        }
+        else
+        {
+            clue.Declined |= static_cast<std::uint8_t>(0xFu & ~(1u << turnedSuit));
+        }
+    }
+    for (const auto& action : *context.RoundActions)
+    {
+        clues[static_cast<std::size_t>(PlayerPositionExtensions::Index(action.Player))].Played |=
+            Bit(action.Card);
+    }
+    sampler.SetBidClues(contract.BidCard->GetHashCode(), clues);
+    return sampler;
+}
+
+void DealSampler::SetBidClues(int turnedCard, const std::array<BidClue, 4>& clues)
+{
+    turned = turnedCard;
+    bidClues = clues;
+    hasBidClues = false;
+    for (int seat = 0; seat < 4; ++seat)
+    {
+        const auto& clue = bidClues[static_cast<std::size_t>(seat)];
+        hasBidClues |= seat != me && (clue.Declined != 0 || clue.Taken >= 0);
+    }
+}
+
+bool DealSampler::BidsFit(SearchRandom& random, const std::array<std::uint32_t, 4>& hands) const
+{
+    const std::uint32_t turnedBit = 1u << turned;
+    for (int seat = 0; seat < 4; ++seat)
+    {
+        const auto& clue = bidClues[static_cast<std::size_t>(seat)];
+        if (seat == me || (clue.Declined == 0 && clue.Taken < 0))
+        {
+            continue;
+        }
+        // The taker got the turned-up card after the bidding; the first five were any five of the rest.
+        std::uint32_t first =
+            (hands[static_cast<std::size_t>(seat)] | clue.Played) & ~(clue.Taken >= 0 ? turnedBit : 0u);
+        while (std::popcount(first) > 5)
+        {
+            std::uint32_t rest = first;
+            for (int skip = random.Below(std::popcount(first)); skip > 0; --skip)
+            {
+                rest &= rest - 1;
+            }
+            first &= ~(rest & (0u - rest));
+        }
+        const CardCollection judged(first | turnedBit);
+        for (int suit = 0; suit < 4; ++suit)
+        {
+            const int points =
+                Bot::BeloteBot::CalculateTrumpBidPoints(judged, static_cast<CardSuit>(suit), 0);
+            if (((clue.Declined >> suit) & 1u) != 0 && points >= TakingPoints)
+            {
+                return false;
+            }
+            if (clue.Taken == suit && points < TakingPoints)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool DealSampler::Draw(SearchRandom& random, std::array<std::uint32_t, 4>& hands) const
 {
-    for (int attempt = 0; attempt < Attempts; ++attempt)
+    std::array<std::uint32_t, 4> standIn{};
+    bool drawn = false;
+    for (int attempt = 0; attempt < Attempts + BidAttempts; ++attempt)
     {
-        if (TryDraw(random, hands, true))
+        if (!TryDraw(random, hands, true))
+        {
+            continue;
+        }
+        if (!hasBidClues || BidsFit(random, hands))
         {
             return true;
         }
+        if (!drawn)
+        {
+            standIn = hands;
+            drawn = true;
+        }
+    }
+    if (drawn)
+    {
+        hands = standIn;
+        return true;
     }
     TryDraw(random, hands, false);
     return false;

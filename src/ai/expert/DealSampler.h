@@ -24,6 +24,16 @@ public:
         int Count = 0;
     };
 
+    // What the bidding tells of a seat's first five cards: with the turned-up card they were not
+    // worth the suits it passed on (a suit's bit in Declined), and were worth the suit it took.
+    // Played holds the cards it has played since, so that its whole deal can be rebuilt.
+    struct BidClue
+    {
+        std::uint8_t Declined = 0;
+        int Taken = -1;
+        std::uint32_t Played = 0;
+    };
+
     // The seat `me` holds `myHand`; `hidden` are the cards whose place it does not see (the known
     // cards of the others included).
     DealSampler(int me, std::uint32_t myHand, std::uint32_t hidden,
@@ -33,6 +43,10 @@ public:
     // whom, the turned-up card held by the taker, the declarations, belote, and the voids and trump
     // limits that following implies.
     static DealSampler FromPlayContext(const Engine::Players::PlayerPlayCardContext& context);
+
+    // Makes Draw prefer deals in which every other seat's bidding fits its hand (a hand is judged
+    // as the standard player judges one); the turned-up card is `turnedCard` (a card index).
+    void SetBidClues(int turnedCard, const std::array<BidClue, 4>& clues);
 
     // Fills all four hands. False when the knowledge could not be met (it contradicts itself); the
     // hands are then still a full deal, drawn with the voids and limits left out.
@@ -45,11 +59,17 @@ public:
 
 private:
     bool TryDraw(SearchRandom& random, std::array<std::uint32_t, 4>& hands, bool keepForbidden) const;
+    // Whether the seats' bids fit their hands in this deal, their first five cards drawn at random
+    // among the cards they were dealt.
+    bool BidsFit(SearchRandom& random, const std::array<std::uint32_t, 4>& hands) const;
 
     int me;
     std::uint32_t myHand;
     std::uint32_t hidden;
     std::array<SeatKnowledge, 4> seats;
+    std::array<BidClue, 4> bidClues{};
+    int turned = -1;
+    bool hasBidClues = false;
 };
 
 } // namespace Belot::AI::Expert

@@ -236,6 +236,43 @@ void DoubleDummySolver::Unplay(int seat, int card)
     bestCard = bestCardBefore[ply];
 }
 
+std::uint32_t DoubleDummySolver::WithoutEquivalents(std::uint32_t moves) const
+{
+    // Cards still in play: the hands and the trick on the table.
+    std::uint32_t present = hands[0] | hands[1] | hands[2] | hands[3];
+    for (int index = 0; index < trickCount; ++index)
+    {
+        present |= 1u << plays[static_cast<std::size_t>(tricksPlayed * 4 + index)];
+    }
+    // The cards worth no points are the lowest of their suit and rank in card order (7, 8, 9;
+    // in trumps 7, 8). Such a card is the same move as the next one above it in play when that one
+    // is in the same hand and worth no points either: no card in play lies between them.
+    for (int suit = 0; suit < 4; ++suit)
+    {
+        const int top = suit == trump ? 1 : 2;
+        for (int rank = 0; rank < top; ++rank)
+        {
+            const int card = suit * 8 + rank;
+            if ((moves & (1u << card)) == 0)
+            {
+                continue;
+            }
+            for (int above = card + 1; above <= suit * 8 + top; ++above)
+            {
+                if ((present & (1u << above)) != 0)
+                {
+                    if ((moves & (1u << above)) != 0)
+                    {
+                        moves &= ~(1u << card);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return moves;
+}
+
 std::uint64_t DoubleDummySolver::Key() const
 {
     const std::uint64_t remaining = hands[0] | hands[1] | hands[2] | hands[3];
@@ -353,10 +390,6 @@ int DoubleDummySolver::Search(int alpha, int beta)
         {
             return Leaf();
         }
-        if (tricksPlayed >= searchEndTrick)
-        {
-            return Playout();
-        }
         key = Key();
         entry = &table[(key * 0x9E3779B97F4A7C15ull) >> (64 - TableBits)];
         if (entry->generation == generation && entry->key == key)
@@ -377,13 +410,26 @@ int DoubleDummySolver::Search(int alpha, int beta)
             }
             tableCard = entry->bestCard;
         }
+        if (tricksPlayed >= searchEndTrick)
+        {
+            // Beyond the searched tricks the rest is played out by rule; the same cards left give
+            // the same playout, so it is kept like a searched value.
+            // A searched value keeps its place (it is dearer to find again).
+            const int value = Playout();
+            if (entry->generation != generation || entry->bestCard < 0)
+            {
+                *entry = {key, generation, static_cast<std::int16_t>(value), static_cast<std::int16_t>(value),
+                          -1};
+            }
+            return value;
+        }
     }
     const int alphaStart = alpha;
     const int betaStart = beta;
     const int seat = (leader + trickCount) & 3;
     const bool maximising = (seat & 1) == 0;
     std::array<std::int8_t, 8> ordered{};
-    const int count = OrderMoves(seat, Legal(seat), tableCard, ordered);
+    const int count = OrderMoves(seat, WithoutEquivalents(Legal(seat)), tableCard, ordered);
     int best = maximising ? -Infinity : Infinity;
     int bestMove = ordered[0];
     for (int index = 0; index < count; ++index)

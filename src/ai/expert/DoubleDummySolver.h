@@ -61,6 +61,8 @@ private:
     int Leaf() const;
     int Outcome(int future) const;
     std::uint32_t Legal(int seat) const;
+    // The moves less the cards that would play exactly as another of the same hand.
+    std::uint32_t WithoutEquivalents(std::uint32_t moves) const;
     int OrderMoves(int seat, std::uint32_t moves, int firstCard, std::array<std::int8_t, 8>& ordered) const;
     // Plays a card; returns what it gives team 0 when it ends a trick (twice the trick's points).
     int Play(int seat, int card);

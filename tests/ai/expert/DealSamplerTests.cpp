@@ -1,5 +1,6 @@
 #include "ai/expert/DealSampler.h"
 #include "ai/BotTestSupport.h"
+#include "ai/bot/BeloteBot.h"
 #include "engine/game/AnnounceType.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,58 @@ TEST(DealSampler, ASeatThatPlayedHalfOfBeloteWithoutAnnouncingItLacksTheOtherHal
     const DealSampler announced = DealSampler::FromPlayContext(table.Context());
     EXPECT_EQ(announced.Seats()[West].Forbidden & Bit("KH"), 0u);
     EXPECT_NE(announced.Seats()[West].Known & Bit("KH"), 0u);
+}
+
+// The first card is to be played. The Seven of Hearts was turned up; East and North passed on it
+// and West took it, so West's hand is worth hearts and the passers' first five cards were not.
+PlayTable BidTable(bool withBids)
+{
+    PlayTable table(PlayerPosition::South, PlayerPosition::West, BidType::Hearts,
+                    Hand({"7C", "8C", "7D", "8D", "7S", "8S", "9S", "10S"}));
+    table.contract.BidCard = C("7H");
+    if (withBids)
+    {
+        table.bids = {{PlayerPosition::South, BidType::Pass, nullptr, false},
+                      {PlayerPosition::East, BidType::Pass, nullptr, false},
+                      {PlayerPosition::North, BidType::Pass, nullptr, false},
+                      {PlayerPosition::West, BidType::Hearts, nullptr, false}};
+    }
+    return table;
+}
+
+TEST(DealSampler, DrawnHandsFitTheBidding)
+{
+    const std::uint32_t jackAndNine = Bit("JH") | Bit("9H");
+    const auto count = [&](bool withBids, std::array<int, 2>& weakTakers, int& passersWithJackAndNine)
+    {
+        auto table = BidTable(withBids);
+        const DealSampler sampler = DealSampler::FromPlayContext(table.Context());
+        SearchRandom random(5);
+        for (int draw = 0; draw < 400; ++draw)
+        {
+            std::array<std::uint32_t, 4> hands{};
+            ASSERT_TRUE(sampler.Draw(random, hands));
+            const int points = Bot::BeloteBot::CalculateTrumpBidPoints(
+                Engine::Cards::CardCollection(hands[West]), Engine::Cards::CardSuit::Heart, 0);
+            weakTakers[points < 40 ? 1 : 0] += 1;
+            passersWithJackAndNine +=
+                (hands[East] & jackAndNine) == jackAndNine || (hands[North] & jackAndNine) == jackAndNine;
+        }
+    };
+    std::array<int, 2> weakTakers{};
+    int passersWithJackAndNine = 0;
+    count(false, weakTakers, passersWithJackAndNine);
+    // Without the bidding the taker's hand is often too weak to have taken.
+    EXPECT_GT(weakTakers[1], 100);
+    const int unbidPassers = passersWithJackAndNine;
+
+    weakTakers = {};
+    passersWithJackAndNine = 0;
+    count(true, weakTakers, passersWithJackAndNine);
+    // A whole hand is worth at least what its first five cards were: the taker is never weak.
+    EXPECT_EQ(weakTakers[1], 0);
+    // A passer holds both top trumps only when they came after the bidding.
+    EXPECT_LT(passersWithJackAndNine * 2, unbidPassers);
 }
 
 TEST(DealSampler, ContradictoryKnowledgeStillGivesAFullDeal)
