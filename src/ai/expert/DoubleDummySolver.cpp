@@ -172,12 +172,20 @@ void DoubleDummySolver::SolveMoves(const SolverDeal& deal, std::uint32_t moves, 
     Load(deal);
     searchEndTrick = std::min(8, tricksPlayed + 1 + trickLimit);
     const int seat = (leader + trickCount) & 3;
-    for (std::uint32_t rest = moves; rest != 0; rest &= rest - 1)
+    const std::uint32_t searched = WithoutEquivalents(moves);
+    for (std::uint32_t rest = searched; rest != 0; rest &= rest - 1)
     {
         const int card = std::countr_zero(rest);
         const int gain = Play(seat, card);
         values[static_cast<std::size_t>(card)] = Outcome(gain + Search(-Infinity, Infinity));
         Unplay(seat, card);
+    }
+    // A card left out plays as the nearest searched card above it in its suit.
+    for (std::uint32_t rest = moves & ~searched; rest != 0; rest &= rest - 1)
+    {
+        const int card = std::countr_zero(rest);
+        const std::uint32_t above = searched & SuitMask(Suit(card)) & ~((2u << card) - 1);
+        values[static_cast<std::size_t>(card)] = values[static_cast<std::size_t>(std::countr_zero(above))];
     }
 }
 

@@ -199,7 +199,7 @@ TEST(DoubleDummySolver, AgreesWithTheRulesEngineOnRandomEndings)
             std::swap(cards[static_cast<std::size_t>(place)],
                       cards[static_cast<std::size_t>(random.Below(place + 1))]);
         }
-        const int tricks = 2 + round % 2;
+        const int tricks = 2 + round % 3;
         SolverDeal deal;
         deal.Trump = round % 4;
         deal.Leader = round % 4;
@@ -228,7 +228,27 @@ TEST(DoubleDummySolver, AgreesWithTheRulesEngineOnRandomEndings)
             deal.HasTrick[static_cast<std::size_t>(team)] = !taken[team].IsEmpty();
         }
         EngineMinimax engine(deal, taken[0], taken[1]);
-        EXPECT_EQ(solver.Solve(deal), engine.Value(deal.Leader)) << "ending " << round;
+        const int value = engine.Value(deal.Leader);
+        EXPECT_EQ(solver.Solve(deal), value) << "ending " << round;
+
+        // Each lead has the value of the position after it, cards that play alike included, and
+        // the best of them is the ending's value.
+        std::array<int, 32> values{};
+        const std::uint32_t legal = DoubleDummySolver::LegalCards(deal);
+        solver.SolveMoves(deal, legal, values);
+        int best = deal.Leader % 2 == 0 ? -100000 : 100000;
+        for (std::uint32_t rest = legal; rest != 0; rest &= rest - 1)
+        {
+            const int card = std::countr_zero(rest);
+            SolverDeal after = deal;
+            after.Hands[static_cast<std::size_t>(deal.Leader)] &= ~(1u << card);
+            after.TrickCards[0] = static_cast<std::uint8_t>(card);
+            after.TrickCount = 1;
+            EXPECT_EQ(values[static_cast<std::size_t>(card)], solver.Solve(after)) << "ending " << round;
+            const int lead = values[static_cast<std::size_t>(card)];
+            best = deal.Leader % 2 == 0 ? std::max(best, lead) : std::min(best, lead);
+        }
+        EXPECT_EQ(best, value) << "ending " << round;
     }
 }
 
