@@ -6,6 +6,7 @@
 #include "engine/mechanics/TrickWinnerService.h"
 #include "engine/players/PlayerPositionExtensions.h"
 
+#include <algorithm>
 #include <bit>
 #include <span>
 
@@ -183,13 +184,21 @@ const Card* CardPlanner::Choose(const Engine::Players::PlayerPlayCardContext& co
     SolverDeal deal = PublicPosition(context);
     const bool exact = 8 - deal.TricksPlayed <= settings.PlayExactTricks;
     solver.SetTrickLimit(exact ? DoubleDummySolver::Unlimited : settings.PlayTrickLimit);
+    solver.SetCarefulPlayout(settings.PlayCarefulPlayout);
     const int sign = (PlayerPositionExtensions::Index(context.MyPosition) & 1) == 0 ? 1 : -1;
     SearchRandom random(DecisionSeed(settings.Seed, context));
     std::array<long long, 32> sums{};
     std::array<int, 32> values{};
-    const int deals = std::max(1, settings.PlayDeals);
-    for (int index = 0; index < deals; ++index)
+    // Deals are drawn until the search has spent its budget (and at least the fewest asked for),
+    // so that the costly positions of the first tricks stay quick and the cheap ones get many.
+    const std::uint64_t nodesBefore = solver.Nodes();
+    const int mostDeals = std::max(1, settings.PlayDeals);
+    const int fewestDeals = std::clamp(settings.PlayMinDeals, 1, mostDeals);
+    int deals = 0;
+    while (deals < mostDeals &&
+           (deals < fewestDeals || solver.Nodes() - nodesBefore < settings.PlayNodeBudget))
     {
+        ++deals;
         sampler.Draw(random, deal.Hands);
         deal.DeclarationPoints = Declarations(context, deal.Hands);
         solver.SolveMoves(deal, legal, values);

@@ -62,6 +62,25 @@ constexpr std::array<std::uint32_t, 32> MakeTrumpsAbove()
 }
 constexpr std::array<std::uint32_t, 32> TrumpsAbove = MakeTrumpsAbove();
 
+// For every card, the cards of its suit that rank above it in plain order.
+constexpr std::array<std::uint32_t, 32> MakePlainAbove()
+{
+    std::array<std::uint32_t, 32> above{};
+    for (int card = 0; card < 32; ++card)
+    {
+        for (int other = 0; other < 8; ++other)
+        {
+            if (PlainStrength[static_cast<std::size_t>(other)] >
+                PlainStrength[static_cast<std::size_t>(Rank(card))])
+            {
+                above[static_cast<std::size_t>(card)] |= 1u << (Suit(card) * 8 + other);
+            }
+        }
+    }
+    return above;
+}
+constexpr std::array<std::uint32_t, 32> PlainAbove = MakePlainAbove();
+
 // Whether `card` takes the lead of a trick from `best`, the trick having been led in `led`.
 bool Beats(int card, int best, int led, int trump)
 {
@@ -362,6 +381,107 @@ int DoubleDummySolver::OrderMoves(int seat, std::uint32_t moves, int firstCard,
     return count;
 }
 
+bool DoubleDummySolver::CanBeat(int seat, int card, int led) const
+{
+    const std::uint32_t hand = hands[static_cast<std::size_t>(seat)];
+    const std::uint32_t following = hand & SuitMask(led);
+    if (Suit(card) == trump)
+    {
+        return (hand & TrumpsAbove[static_cast<std::size_t>(card)]) != 0 && (led == trump || following == 0);
+    }
+    if (following != 0)
+    {
+        return (following & PlainAbove[static_cast<std::size_t>(card)]) != 0;
+    }
+    return (hand & trumpMask) != 0;
+}
+
+int DoubleDummySolver::PlayoutCard(int seat) const
+{
+    const std::uint32_t legal = Legal(seat);
+    const int next = (seat + 1) & 3;
+    const int last = (seat + 3) & 3;
+    const std::uint32_t opponents =
+        hands[static_cast<std::size_t>(next)] | hands[static_cast<std::size_t>(last)];
+    // The card of `cards` worth the fewest points, the weakest among equals; or the most points.
+    const auto cheapest = [this](std::uint32_t cards, bool most)
+    {
+        int chosen = -1;
+        for (std::uint32_t rest = cards; rest != 0; rest &= rest - 1)
+        {
+            const int card = std::countr_zero(rest);
+            if (chosen < 0)
+            {
+                chosen = card;
+                continue;
+            }
+            const int points = Points(card, trump) - Points(chosen, trump);
+            const int strength = Strength(card, trump) - Strength(chosen, trump);
+            if (most ? points > 0 || (points == 0 && strength < 0)
+                     : points < 0 || (points == 0 && strength < 0))
+            {
+                chosen = card;
+            }
+        }
+        return chosen;
+    };
+    if (trickCount == 0)
+    {
+        // The taker's side draws trumps with a trump nobody can beat; anyone then cashes a winner
+        // that no opponent can beat or ruff; otherwise the cheapest card, a plain one if possible.
+        const std::uint32_t trumps = legal & trumpMask;
+        if ((seat & 1) == takerTeam && (opponents & trumpMask) != 0 && trumps != 0)
+        {
+            std::uint32_t masters = 0;
+            for (std::uint32_t rest = trumps; rest != 0; rest &= rest - 1)
+            {
+                const int card = std::countr_zero(rest);
+                if ((opponents & TrumpsAbove[static_cast<std::size_t>(card)]) == 0)
+                {
+                    masters |= 1u << card;
+                }
+            }
+            if (masters != 0)
+            {
+                return cheapest(masters, false);
+            }
+        }
+        std::uint32_t winners = 0;
+        for (std::uint32_t rest = legal & ~trumpMask; rest != 0; rest &= rest - 1)
+        {
+            const int card = std::countr_zero(rest);
+            if (!CanBeat(next, card, Suit(card)) && !CanBeat(last, card, Suit(card)))
+            {
+                winners |= 1u << card;
+            }
+        }
+        if (winners != 0)
+        {
+            return cheapest(winners, true);
+        }
+        return cheapest((legal & ~trumpMask) != 0 ? legal & ~trumpMask : legal, false);
+    }
+    const int led = LedSuit();
+    const bool lastToPlay = trickCount == 3;
+    if ((bestSeat & 1) == (seat & 1))
+    {
+        // The partner holds the trick: points to it when it is safe, else the cheapest card.
+        const bool safe = lastToPlay || !CanBeat(next, bestCard, led);
+        return cheapest(legal, safe);
+    }
+    // The cheapest card that takes the trick for good; else the cheapest card.
+    std::uint32_t winners = 0;
+    for (std::uint32_t rest = legal; rest != 0; rest &= rest - 1)
+    {
+        const int card = std::countr_zero(rest);
+        if (Beats(card, bestCard, led, trump) && (lastToPlay || !CanBeat(next, card, led)))
+        {
+            winners |= 1u << card;
+        }
+    }
+    return cheapest(winners != 0 ? winners : legal, false);
+}
+
 int DoubleDummySolver::Playout()
 {
     std::array<std::int8_t, 32> played{};
@@ -371,12 +491,22 @@ int DoubleDummySolver::Playout()
     while (tricksPlayed < 8)
     {
         const int seat = (leader + trickCount) & 3;
-        std::array<std::int8_t, 8> ordered{};
-        OrderMoves(seat, Legal(seat), -1, ordered);
-        played[static_cast<std::size_t>(count)] = ordered[0];
+        int card;
+        if (carefulPlayout)
+        {
+            card = PlayoutCard(seat);
+        }
+        else
+        {
+            std::array<std::int8_t, 8> ordered{};
+            OrderMoves(seat, Legal(seat), -1, ordered);
+            card = ordered[0];
+        }
+        played[static_cast<std::size_t>(count)] = static_cast<std::int8_t>(card);
         seats[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(seat);
-        gains += Play(seat, ordered[0]);
+        gains += Play(seat, card);
     }
+    nodes += static_cast<std::uint64_t>(count);
     int value = Leaf();
     while (count > 0)
     {

@@ -31,6 +31,11 @@ public:
     // Searches at most this many tricks beyond the one in progress exactly (Unlimited: to the end).
     void SetTrickLimit(int tricks) { trickLimit = tricks; }
 
+    // Beyond the searched tricks, each seat plays as a careful player would with every hand open
+    // (the taker's side draws trumps, winners are cashed, points go to a trick the partner keeps)
+    // instead of the card the move ordering puts first.
+    void SetCarefulPlayout(bool careful) { carefulPlayout = careful; }
+
     // Team 0's credited points minus team 1's, with best play from the position on.
     int Solve(const SolverDeal& deal);
 
@@ -41,7 +46,7 @@ public:
     // The legal cards of the seat to move.
     static std::uint32_t LegalCards(const SolverDeal& deal);
 
-    // Searched nodes since the solver was made, for measuring.
+    // Searched nodes since the solver was made (each card of a playout counts as one).
     std::uint64_t Nodes() const { return nodes; }
 
 private:
@@ -58,6 +63,10 @@ private:
     void Load(const SolverDeal& deal);
     int Search(int alpha, int beta);
     int Playout();
+    // The card the playout gives the seat to move.
+    int PlayoutCard(int seat) const;
+    // Whether the seat could take a trick led in `led` whose best card so far is `card`.
+    bool CanBeat(int seat, int card, int led) const;
     int Leaf() const;
     int Outcome(int future) const;
     std::uint32_t Legal(int seat) const;
@@ -105,6 +114,7 @@ private:
     std::array<std::int8_t, 32> bestCardBefore{};
 
     int trickLimit = Unlimited;
+    bool carefulPlayout = false;
     int searchEndTrick = 8;
     std::uint32_t generation = 0;
     std::uint64_t nodes = 0;
