@@ -106,6 +106,29 @@ TEST(DoubleDummySolver, KeepsTheCapotThatOnlyOneLineOfPlayKeeps)
     EXPECT_EQ(values[static_cast<std::size_t>(Index("7H"))], 130 - 32);
 }
 
+TEST(DoubleDummySolver, BeyondItsDepthPlaysOnAsACarefulPlayer)
+{
+    // Hearts trump. South led the sixth trick and East and North followed in clubs; West must take
+    // it with his Ace. Searching no further, the last two tricks are played out by rule. The quick
+    // rule leads West's strongest card, the trump, into South's Jack: South–North then take 20 and
+    // East–West the last trick with the Ace of Spades, 90 against 72. The careful defender cashes
+    // the Ace first, which no one can beat or ruff, and South's Jack takes the last trick: 100
+    // against 62.
+    SolverDeal deal = Ending(Hearts, {"JH", "KS"}, {"7D", "8D"}, {"8S", "9D"}, {"AC", "7H", "AS"}, {70, 36});
+    deal.TricksPlayed = 5;
+    deal.TrickCards = {static_cast<std::uint8_t>(Index("7C")), static_cast<std::uint8_t>(Index("8C")),
+                       static_cast<std::uint8_t>(Index("9C"))};
+    deal.TrickCount = 3;
+    DoubleDummySolver solver;
+    solver.SetTrickLimit(0);
+    EXPECT_EQ(solver.Solve(deal), 90 - 72);
+    solver.SetCarefulPlayout(true);
+    EXPECT_EQ(solver.Solve(deal), 100 - 62);
+    // Searched to the end, West sees that cashing the Ace gives up the last trick.
+    solver.SetTrickLimit(DoubleDummySolver::Unlimited);
+    EXPECT_EQ(solver.Solve(deal), 90 - 72);
+}
+
 // The rules engine's own answer for an ending, by trying every legal card of every seat.
 class EngineMinimax
 {
