@@ -90,8 +90,8 @@ double Percentile(std::vector<double> values, double fraction)
 
 // One card decision of an Expert seat with the default settings, over the recorded positions of
 // one trick (0: every trick but the first). Each position is timed alone; the row reports the
-// median, the 99th percentile and the slowest decision in milliseconds, and its time column the
-// mean.
+// median, the 99th percentile and the slowest decision in milliseconds, the mean deals drawn, and
+// its time column the mean.
 void CardDecision(benchmark::State& state)
 {
     const int trick = static_cast<int>(state.range(0));
@@ -108,9 +108,11 @@ void CardDecision(benchmark::State& state)
     }
     CardPlanner planner{ExpertSettings{}};
     std::vector<double> milliseconds;
+    double deals = 0;
     for (auto _ : state)
     {
         milliseconds.clear();
+        deals = 0;
         double total = 0;
         for (const StoredQuestion* position : positions)
         {
@@ -118,11 +120,13 @@ void CardDecision(benchmark::State& state)
             benchmark::DoNotOptimize(planner.Choose(position->context));
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
             milliseconds.push_back(spent.count() * 1000.0);
+            deals += planner.LastDeals();
             total += spent.count();
         }
         state.SetIterationTime(positions.empty() ? 0.0 : total / static_cast<double>(positions.size()));
     }
     state.counters["positions"] = static_cast<double>(positions.size());
+    state.counters["deals"] = positions.empty() ? 0.0 : deals / static_cast<double>(positions.size());
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
     state.counters["max_ms"] = Percentile(milliseconds, 1.0);

@@ -176,6 +176,7 @@ const Card* CardPlanner::Choose(const Engine::Players::PlayerPlayCardContext& co
 {
     const std::uint32_t legal = context.AvailableCardsToPlay.Mask();
     averages.fill(0.0);
+    lastDeals = 0;
     if (std::popcount(legal) <= 1)
     {
         return context.AvailableCardsToPlay.FirstOrDefault();
@@ -184,7 +185,6 @@ const Card* CardPlanner::Choose(const Engine::Players::PlayerPlayCardContext& co
     SolverDeal deal = PublicPosition(context);
     const bool exact = 8 - deal.TricksPlayed <= settings.PlayExactTricks;
     solver.SetTrickLimit(exact ? DoubleDummySolver::Unlimited : settings.PlayTrickLimit);
-    solver.SetCarefulPlayout(settings.PlayCarefulPlayout);
     const int sign = (PlayerPositionExtensions::Index(context.MyPosition) & 1) == 0 ? 1 : -1;
     SearchRandom random(DecisionSeed(settings.Seed, context));
     std::array<long long, 32> sums{};
@@ -208,6 +208,7 @@ const Card* CardPlanner::Choose(const Engine::Players::PlayerPlayCardContext& co
             sums[card] += sign * values[card];
         }
     }
+    lastDeals = deals;
     // The best average; among equals the card worth fewer points, then the lowest in card order.
     const Card* best = nullptr;
     long long bestSum = 0;

@@ -25,6 +25,8 @@ public:
 
     // The average outcome of each legal card over the last decision's deals, for the seat's team.
     const std::array<double, 32>& LastAverages() const { return averages; }
+    // The deals the last decision drew (none when it had a single legal card).
+    int LastDeals() const { return lastDeals; }
 
     // The seed of a decision: the settings' seed mixed with everything the seat sees, so that the
     // same view of the table always gives the same draws.
@@ -44,6 +46,7 @@ private:
     std::vector<Engine::Game::Announce> trickOneAnnounces;
     std::vector<Engine::Game::Announce> found;
     std::array<double, 32> averages{};
+    int lastDeals = 0;
 };
 
 } // namespace Belot::AI::Expert

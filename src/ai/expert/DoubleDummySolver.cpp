@@ -491,17 +491,7 @@ int DoubleDummySolver::Playout()
     while (tricksPlayed < 8)
     {
         const int seat = (leader + trickCount) & 3;
-        int card;
-        if (carefulPlayout)
-        {
-            card = PlayoutCard(seat);
-        }
-        else
-        {
-            std::array<std::int8_t, 8> ordered{};
-            OrderMoves(seat, Legal(seat), -1, ordered);
-            card = ordered[0];
-        }
+        const int card = PlayoutCard(seat);
         played[static_cast<std::size_t>(count)] = static_cast<std::int8_t>(card);
         seats[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(seat);
         gains += Play(seat, card);

@@ -19,8 +19,8 @@ namespace Belot::AI::Expert
 // owns all its memory: searching allocates nothing.
 //
 // A search may be limited to a number of whole tricks; the tricks beyond are then played out by a
-// quick rule (each seat plays the card the move ordering puts first), which keeps the opening
-// tricks of a round affordable for many sampled deals.
+// quick rule (see PlayoutCard), which keeps the opening tricks of a round affordable for many
+// sampled deals.
 class DoubleDummySolver
 {
 public:
@@ -30,11 +30,6 @@ public:
 
     // Searches at most this many tricks beyond the one in progress exactly (Unlimited: to the end).
     void SetTrickLimit(int tricks) { trickLimit = tricks; }
-
-    // Beyond the searched tricks, each seat plays as a careful player would with every hand open
-    // (the taker's side draws trumps, winners are cashed, points go to a trick the partner keeps)
-    // instead of the card the move ordering puts first.
-    void SetCarefulPlayout(bool careful) { carefulPlayout = careful; }
 
     // Team 0's credited points minus team 1's, with best play from the position on.
     int Solve(const SolverDeal& deal);
@@ -63,7 +58,9 @@ private:
     void Load(const SolverDeal& deal);
     int Search(int alpha, int beta);
     int Playout();
-    // The card the playout gives the seat to move.
+    // The card the playout gives the seat to move: as a careful player would with every hand open,
+    // the taker's side draws trumps, winners that nobody can beat or ruff are cashed, points go to
+    // a trick the partner keeps, and a trick is taken only for good.
     int PlayoutCard(int seat) const;
     // Whether the seat could take a trick led in `led` whose best card so far is `card`.
     bool CanBeat(int seat, int card, int led) const;
@@ -114,7 +111,6 @@ private:
     std::array<std::int8_t, 32> bestCardBefore{};
 
     int trickLimit = Unlimited;
-    bool carefulPlayout = false;
     int searchEndTrick = 8;
     std::uint32_t generation = 0;
     std::uint64_t nodes = 0;

@@ -10,16 +10,14 @@ struct ExpertSettings
 {
     // Deals drawn for a card decision: at least PlayMinDeals, then more while the search has used
     // fewer than PlayNodeBudget nodes (a playout's cards count as nodes), up to PlayDeals.
-    int PlayDeals = 16;
-    int PlayMinDeals = 16;
-    std::uint64_t PlayNodeBudget = 0;
+    int PlayDeals = 32;
+    int PlayMinDeals = 8;
+    std::uint64_t PlayNodeBudget = 600000;
     // With at most this many tricks left (the one in progress included) each deal is searched to
     // the end; earlier, the search covers the trick in progress and PlayTrickLimit more, and the
     // rest is played out by rule.
-    int PlayExactTricks = 4;
+    int PlayExactTricks = 5;
     int PlayTrickLimit = 1;
-    // The tricks beyond the search are played out as a careful player would (see DoubleDummySolver).
-    bool PlayCarefulPlayout = true;
     // Deals drawn for a bid decision; every choice the turn allows is scored on each of them.
     int BidDeals = 128;
     // A suit is bid when its expected points per round for the seat's team beat passing by more

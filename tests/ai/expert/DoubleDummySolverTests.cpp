@@ -109,11 +109,9 @@ TEST(DoubleDummySolver, KeepsTheCapotThatOnlyOneLineOfPlayKeeps)
 TEST(DoubleDummySolver, BeyondItsDepthPlaysOnAsACarefulPlayer)
 {
     // Hearts trump. South led the sixth trick and East and North followed in clubs; West must take
-    // it with his Ace. Searching no further, the last two tricks are played out by rule. The quick
-    // rule leads West's strongest card, the trump, into South's Jack: South–North then take 20 and
-    // East–West the last trick with the Ace of Spades, 90 against 72. The careful defender cashes
-    // the Ace first, which no one can beat or ruff, and South's Jack takes the last trick: 100
-    // against 62.
+    // it with his Ace. Searching no further, the last two tricks are played out by rule: the
+    // careful defender cashes the Ace of Spades, which no one can beat or ruff, and South's Jack
+    // takes the last trick: 100 against 62.
     SolverDeal deal = Ending(Hearts, {"JH", "KS"}, {"7D", "8D"}, {"8S", "9D"}, {"AC", "7H", "AS"}, {70, 36});
     deal.TricksPlayed = 5;
     deal.TrickCards = {static_cast<std::uint8_t>(Index("7C")), static_cast<std::uint8_t>(Index("8C")),
@@ -121,10 +119,9 @@ TEST(DoubleDummySolver, BeyondItsDepthPlaysOnAsACarefulPlayer)
     deal.TrickCount = 3;
     DoubleDummySolver solver;
     solver.SetTrickLimit(0);
-    EXPECT_EQ(solver.Solve(deal), 90 - 72);
-    solver.SetCarefulPlayout(true);
     EXPECT_EQ(solver.Solve(deal), 100 - 62);
-    // Searched to the end, West sees that cashing the Ace gives up the last trick.
+    // Searched to the end, West sees that cashing the Ace gives up the last trick: he leads his
+    // trump into South's Jack and takes the last trick with the Ace, 90 against 72.
     solver.SetTrickLimit(DoubleDummySolver::Unlimited);
     EXPECT_EQ(solver.Solve(deal), 90 - 72);
 }
