@@ -19,6 +19,7 @@
 #include "platform/system/Lifecycle.h"
 #include "platform/ui/Stage.h"
 #include "platform/window/Vibrator.h"
+#include "platform/window/VideoSystem.h"
 #include "services/PlayerService.h"
 #include "services/SoundAssetSet.h"
 
@@ -50,6 +51,18 @@ Platform::WindowOptions WindowOptionsFor(const AppOptions& options, bool hidden)
         window.Mode = Platform::WindowMode::Hidden;
     }
     return window;
+}
+
+// The canvas's scale on the window to come: the requested size, or the desktop's when fullscreen.
+// A window whose pixels turn out to differ from its points only costs the loading screen's
+// pictures drawn again.
+float ExpectedCanvasScale(const AppOptions& options)
+{
+    const Platform::Vec2 pixels = options.Windowed
+                                      ? Platform::Vec2{static_cast<float>(options.Windowed->Width),
+                                                       static_cast<float>(options.Windowed->Height)}
+                                      : Platform::VideoSystem::DesktopSize();
+    return Platform::CanvasTransform::Fit(pixels, pixels).Scale;
 }
 } // namespace
 
@@ -102,22 +115,31 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
     // The platform's start-up calls may fork a helper (SDL's video start talks to D-Bus, its
     // audio and haptic starts probe the system): they all come before any worker thread of ours,
     // since a child forked while another thread holds the allocator's lock waits on it forever.
-    // The audio device comes last, as opening it starts SDL's own mixing thread.
+    // The audio device comes last of them, as opening it starts SDL's own mixing thread.
+    _startup.Mark("preferences");
+    _video = std::make_unique<Platform::VideoSystem>();
+    _startup.Mark("video");
+    _vibrator = std::make_unique<Platform::Vibrator>();
+    _audio = std::make_shared<Platform::AudioDevice>();
+    _startup.Mark("audio device");
+
+    // Then the workers: sounds are made, and the loading screen's pictures drawn at the scale the
+    // window will have, while the window and its renderer open (the latter is most of the wait
+    // for the first frame on a GL driver).
+    _sounds = Services::SoundAssetSet::Synthesize();
+    _art = std::make_unique<ArtLoader>(ArtLoader::ScaleFor(ExpectedCanvasScale(_options)));
     _window = std::make_unique<Platform::Window>(WindowOptionsFor(_options, _environment.HiddenWindow));
+    _startup.Mark("window and renderer");
     _fonts = std::make_unique<Platform::Fonts>((_environment.AssetFolder / "fonts").string());
     _stage = std::make_unique<Platform::UI::Stage>(_fonts.get());
     _lifecycle = std::make_unique<Platform::Lifecycle>();
     _dispatcher = std::make_unique<Common::MainThreadDispatcher>();
     _loop = std::make_unique<Platform::FrameLoop>(
         Platform::FrameLoopParts{*_environment.Clock, *_stage, *_lifecycle, *_dispatcher, _window.get()});
-    _vibrator = std::make_unique<Platform::Vibrator>();
-    _audio = std::make_shared<Platform::AudioDevice>();
-
-    // Then the workers: sounds are made while the first art is drawn.
-    _sounds = Services::SoundAssetSet::Synthesize();
     _sprites = std::make_unique<Platform::SpriteRegistry>();
-    _art = std::make_unique<ArtLoader>(_window->Renderer(), ArtLoader::ScaleFor(_window->Transform().Scale),
-                                       *_sprites);
+    _startup.Mark("fonts and loop");
+    _art->Attach(_window->Renderer(), ArtLoader::ScaleFor(_window->Transform().Scale), *_sprites);
+    _startup.Mark("loading screen art");
     if (_options.UiDump)
     {
         _dumpWriter = std::make_unique<Platform::WidgetDumpWriter>(*_loop, _options.UiDump->string());
@@ -129,6 +151,7 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
     _lifetime.Own(_loop->LocaleChanged.Subscribe([this] { FollowDeviceLanguage(); }));
 
     BuildScene();
+    _startup.Mark("scene");
     StepArt();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/StartupSteps.h"
 #include "network/WebsocketImitator.h"
 #include "platform/loop/Lifetime.h"
 #include "platform/window/Window.h"
@@ -27,6 +28,7 @@ class Lifecycle;
 class SdlSystemLocale;
 class SpriteRegistry;
 class Vibrator;
+class VideoSystem;
 class WidgetDumpWriter;
 namespace UI
 {
@@ -87,6 +89,8 @@ public:
 
     // The parts, for tests and diagnostics.
     Platform::FrameLoop& Loop() const { return *_loop; }
+    // How long each step of the start-up took, up to what the caller marks after it.
+    StartupSteps& Startup() { return _startup; }
     Platform::Window& AppWindow() const { return *_window; }
     Platform::UI::Stage& Stage() const { return *_stage; }
     Platform::Lifecycle& AppLifecycle() const { return *_lifecycle; }
@@ -106,11 +110,13 @@ private:
     std::filesystem::path _preferencesFolder;
 
     // Owned replacements for the parts the environment leaves empty.
+    StartupSteps _startup;
     std::unique_ptr<Platform::IClock> _ownClock;
     std::unique_ptr<Platform::IPreferences> _ownPreferences;
     std::unique_ptr<Platform::ILocalNotifications> _ownNotifications;
     std::unique_ptr<Platform::SdlSystemLocale> _ownLocale;
 
+    std::unique_ptr<Platform::VideoSystem> _video;
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Platform::Fonts> _fonts;
     std::unique_ptr<Platform::UI::Stage> _stage;

@@ -63,24 +63,66 @@ double ArtLoader::ScaleFor(float outputPixelsPerCanvasUnit)
     return std::clamp(static_cast<double>(outputPixelsPerCanvasUnit), 0.5, 2.0);
 }
 
-ArtLoader::ArtLoader(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites)
-    : _renderer(renderer), _scale(scale), _sprites(sprites), _catalog(std::make_unique<ArtCatalog>(scale))
+ArtLoader::ArtLoader(double scale) : _scale(scale)
 {
-    _catalog->Render(ArtGroup::Loading);
-    const Prepared loading = Prepare(*_catalog, ArtCatalog::NamesIn(ArtGroup::Loading));
+    StartWorker();
+}
+
+ArtLoader::ArtLoader(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites)
+    : ArtLoader(scale)
+{
+    Attach(renderer, scale, sprites);
+}
+
+void ArtLoader::StartWorker()
+{
+    _catalog = std::make_unique<ArtCatalog>(_scale);
+    _loadingPromise = std::promise<Prepared>();
+    _loading = _loadingPromise.get_future();
+    _onlyLoading = false;
+    // The catalogue belongs to the worker from here until the future is taken; the loading
+    // screen's pictures are handed over (and no longer written) before the rest is drawn.
+    _worker = std::async(std::launch::async,
+                         [this, catalog = _catalog.get()]
+                         {
+                             try
+                             {
+                                 catalog->Render(ArtGroup::Loading);
+                                 _loadingPromise.set_value(
+                                     Prepare(*catalog, ArtCatalog::NamesIn(ArtGroup::Loading)));
+                             }
+                             catch (...)
+                             {
+                                 _loadingPromise.set_exception(std::current_exception());
+                                 throw;
+                             }
+                             if (_onlyLoading)
+                             {
+                                 return Prepared{};
+                             }
+                             catalog->RenderAll();
+                             return Prepare(*catalog, NamesOutside(ArtGroup::Loading));
+                         });
+}
+
+void ArtLoader::Attach(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites)
+{
+    _renderer = renderer;
+    _sprites = &sprites;
+    if (scale != _scale)
+    {
+        _onlyLoading = true;
+        _loading.wait();
+        _worker.wait();
+        _scale = scale;
+        StartWorker();
+    }
+    const Prepared loading = _loading.get();
     RegisterOwnTextures(loading);
     for (std::size_t page = 0; page < loading.Pages.size(); ++page)
     {
         Register(loading, page);
     }
-    // The catalogue belongs to the worker from here until the future is taken.
-    ArtCatalog* catalog = _catalog.get();
-    _worker = std::async(std::launch::async,
-                         [catalog]
-                         {
-                             catalog->RenderAll();
-                             return Prepare(*catalog, NamesOutside(ArtGroup::Loading));
-                         });
 }
 
 ArtLoader::~ArtLoader()
@@ -135,6 +177,7 @@ ArtLoader::Prepared ArtLoader::Prepare(ArtCatalog& catalog, const std::vector<st
     for (const std::string& name : names)
     {
         const ArtPicture& picture = catalog.Get(name);
+        prepared.Pictures.emplace(name, &picture);
         if (WantsOwnTexture(picture))
         {
             prepared.OwnTextureNames.push_back(name);
@@ -155,18 +198,18 @@ void ArtLoader::Register(const Prepared& prepared, std::size_t page)
     std::vector<std::pair<Platform::SpriteOptions, SDL_Rect>> regions;
     for (const auto& [name, rect] : atlasPage.Rects)
     {
-        regions.emplace_back(OptionsOf(name, _catalog->Get(name)),
+        regions.emplace_back(OptionsOf(name, *prepared.Pictures.at(name)),
                              SDL_Rect{rect.X, rect.Y, rect.Width, rect.Height});
     }
-    _sprites.AddAtlas(Platform::SpriteAtlas(std::move(texture), regions));
+    _sprites->AddAtlas(Platform::SpriteAtlas(std::move(texture), regions));
 }
 
 void ArtLoader::RegisterOwnTextures(const Prepared& prepared)
 {
     for (const std::string& name : prepared.OwnTextureNames)
     {
-        const ArtPicture& picture = _catalog->Get(name);
-        _sprites.Add(name, Platform::Sprite::FromImage(_renderer, picture.Pixels, OptionsOf(name, picture)));
+        const ArtPicture& picture = *prepared.Pictures.at(name);
+        _sprites->Add(name, Platform::Sprite::FromImage(_renderer, picture.Pixels, OptionsOf(name, picture)));
     }
 }
 

@@ -84,12 +84,14 @@ int main(int argc, char** argv)
                     if (!reported && application.Loop().FramesDrawn() >= 1)
                     {
                         reported = true;
+                        application.Startup().Mark("first frame");
                         const double sinceMain = std::chrono::duration<double, std::milli>(
                                                      std::chrono::steady_clock::now() - mainEntered)
                                                      .count();
                         const auto sinceStart = Platform::MillisecondsSinceProcessStart();
                         Log::Info("first frame presented {} ms after the process started ({} ms after main)",
                                   sinceStart ? *sinceStart : -1.0, sinceMain);
+                        Log::Info("start-up: {}", application.Startup().Summary());
                     }
                 });
         }
