@@ -77,7 +77,10 @@ void Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
     }
     DrawContext context(renderer, _fonts, transform.Scale, transform.CanvasPixelRect());
     context.SetWindowPixels({0.0f, 0.0f, right, bottom});
+    _hiddenUntil =
+        LastCover(*_root, transform.CanvasToPixels(), {}, 1.0f, canvas, {0.0f, 0.0f, right, bottom});
     DrawNode(*_root, context, transform.CanvasToPixels(), {}, 1.0f);
+    _hiddenUntil = nullptr;
     SDL_RenderSetClipRect(renderer, nullptr);
     _needsRedraw = false;
 }
@@ -110,13 +113,22 @@ void Stage::DrawNodeWithin(const Node& node, DrawContext& context, const Affine&
                            float alpha) const
 {
     context.SetNode(transform, alpha);
-    if (node._fillsWindow)
+    if (_hiddenUntil == &node)
     {
-        DrawOverBars(node, context, transform, size);
+        _hiddenUntil = nullptr;
     }
-    else
+    // A node painted over by the cover draws nothing; its children are still gone through, as
+    // the cover may be one of them.
+    if (!_hiddenUntil)
     {
-        node.Draw(context);
+        if (node._fillsWindow)
+        {
+            DrawOverBars(node, context, transform, size);
+        }
+        else
+        {
+            node.Draw(context);
+        }
     }
     if (node._children.empty())
     {
@@ -320,6 +332,38 @@ Coverage Stage::FirstCoverage(const Node& node, const Affine& parentTransform, V
         }
     }
     return Coverage::Nothing;
+}
+
+const Node* Stage::LastCover(const Node& node, const Affine& parentTransform, Vec2 parentSize, float alpha,
+                             const Rect& canvasPixels, const Rect& windowPixels) const
+{
+    if (!node._visible || node._destroyed)
+    {
+        return nullptr;
+    }
+    alpha *= node.GroupAlpha();
+    if (alpha < InvisibleAlpha)
+    {
+        return nullptr;
+    }
+    const Affine transform = parentTransform * node.LocalMatrixWithin(parentSize);
+    // A node that fills the window is widened over the bars once it reaches the canvas's edges.
+    const Rect& reach = node._fillsWindow ? canvasPixels : windowPixels;
+    const Node* cover = node.DrawnCoverage(transform, alpha, reach) == Coverage::Whole ? &node : nullptr;
+    // What a clipping node holds may be cut short of the window: it hides nothing for sure.
+    if (node.ClipsChildren())
+    {
+        return cover;
+    }
+    const Vec2 size = node.SizeWithin(parentSize);
+    for (const auto& child : node._children)
+    {
+        if (const Node* later = LastCover(*child, transform, size, alpha, canvasPixels, windowPixels))
+        {
+            cover = later;
+        }
+    }
+    return cover;
 }
 
 const Node* Stage::HitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 point) const

@@ -82,6 +82,10 @@ private:
     // Whether the first node drawn paints the whole canvas opaquely (then clearing it is wasted).
     Coverage FirstCoverage(const Node& node, const Affine& parentTransform, Vec2 parentSize, float alpha,
                            const Rect& canvasPixels) const;
+    // The last node, in drawing order, whose own painting hides the whole window: nothing drawn
+    // before it shows (the lobby beneath the loading screen). Null when there is none.
+    const Node* LastCover(const Node& node, const Affine& parentTransform, Vec2 parentSize, float alpha,
+                          const Rect& canvasPixels, const Rect& windowPixels) const;
     const Node* HitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 point) const;
     void VisitNode(const Node& node, const Affine& parentWorld, Vec2 parentSize, const Rect& clip,
                    float alpha, const Visitor& visitor) const;
@@ -92,6 +96,8 @@ private:
     Vec2 _canvasSize;
     std::unique_ptr<Node> _root;
     bool _needsRedraw = true;
+    // While a frame is drawn: the cover whose own painting is the first to show (see LastCover).
+    mutable const Node* _hiddenUntil = nullptr;
     std::uint64_t _revision = 0;
     std::vector<NodeHandle<Node>> _destroyed;
 
