@@ -27,6 +27,10 @@ FrameLoop::FrameLoop(const FrameLoopParts& parts) : _parts(parts), _wake(std::ma
     const double now = _parts.Clock.Now();
     _timers.BeginFrame(now);
     _tweens.BeginFrame(now);
+    if (_parts.AppWindow)
+    {
+        SetRefreshRate(_parts.AppWindow->RefreshRate());
+    }
 }
 
 FrameLoop::~FrameLoop()
@@ -121,23 +125,29 @@ double FrameLoop::NextWakeDelay() const
     return std::max(0.0, *deadline - _parts.Clock.Now());
 }
 
-void FrameLoop::WaitForWork(std::uint64_t frameStartTicks)
+void FrameLoop::SetRefreshRate(int hertz)
 {
-    const double delay = NextWakeDelay();
-    int waitMilliseconds = 0;
-    if (delay <= 0.0)
+    _animationPeriod = hertz > 0 ? std::max(FramePeriod, 1.0 / hertz) : FramePeriod;
+}
+
+int FrameLoop::SleepMilliseconds(double wakeDelay, double frameElapsed, double period, double timeScale)
+{
+    if (wakeDelay <= 0.0)
     {
         // Animating: the rest of this frame's period (vsync may already have used it up).
-        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) /
-                               static_cast<double>(SDL_GetPerformanceFrequency());
-        waitMilliseconds = static_cast<int>(std::floor((FramePeriod - elapsed) * 1000.0));
+        return std::max(0, static_cast<int>(std::floor((period - frameElapsed) * 1000.0)));
     }
-    else
-    {
-        // Idle until the next deadline; a second at most, so that nothing can sleep forever.
-        const double realSeconds = std::min(1.0, delay / _parts.Clock.TimeScale());
-        waitMilliseconds = std::max(1, static_cast<int>(std::ceil(realSeconds * 1000.0)));
-    }
+    // Idle until the next deadline; a second at most, so that nothing can sleep forever.
+    const double realSeconds = std::min(1.0, wakeDelay / timeScale);
+    return std::max(1, static_cast<int>(std::ceil(realSeconds * 1000.0)));
+}
+
+void FrameLoop::WaitForWork(std::uint64_t frameStartTicks)
+{
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const int waitMilliseconds =
+        SleepMilliseconds(NextWakeDelay(), elapsed, _animationPeriod, _parts.Clock.TimeScale());
     if (waitMilliseconds > 0)
     {
         SDL_WaitEventTimeout(nullptr, waitMilliseconds);
@@ -295,6 +305,7 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event)
         if (_parts.AppWindow)
         {
             _parts.AppWindow->UpdateTransform();
+            SetRefreshRate(_parts.AppWindow->RefreshRate());
         }
         // Widgets moved on the window even though nothing in the tree changed.
         _parts.Stage.Invalidate();

@@ -39,7 +39,7 @@ struct FrameLoopParts
 class FrameLoop
 {
 public:
-    static constexpr double FramePeriod = 1.0 / 60.0; // real seconds between frames while animating
+    static constexpr double FramePeriod = 1.0 / 60.0; // real seconds between frames while animating, at most
     static constexpr double NoDeadline = std::numeric_limits<double>::infinity();
 
     explicit FrameLoop(const FrameLoopParts& parts);
@@ -67,6 +67,14 @@ public:
     // Clock seconds until the loop must run again: 0 while something animates or waits for the
     // next frame, NoDeadline when only an event can change anything.
     double NextWakeDelay() const;
+    // Real seconds between two animated frames: no shorter than FramePeriod, nor than the
+    // display's refresh period (frames the display cannot show are not drawn). A rate of 0 is
+    // a display that does not say.
+    double AnimationPeriod() const { return _animationPeriod; }
+    void SetRefreshRate(int hertz);
+    // Milliseconds to sleep after a frame: the rest of the period while animating (none when the
+    // frame took all of it), else until the deadline in real seconds, a second at most.
+    static int SleepMilliseconds(double wakeDelay, double frameElapsed, double period, double timeScale);
     std::uint64_t FrameNumber() const { return _frame; }
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
 
@@ -98,6 +106,7 @@ private:
     bool _eventsStarted = false;
     bool _quitting = false;
     bool _redrawRequested = true;
+    double _animationPeriod = FramePeriod;
     std::uint64_t _frame = 0;
     std::uint64_t _framesDrawn = 0;
     SDL_FingerID _finger = 0;

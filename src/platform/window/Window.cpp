@@ -84,6 +84,12 @@ void Window::UpdateTransform()
                                       {static_cast<float>(pointWidth), static_cast<float>(pointHeight)});
 }
 
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(_window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void Window::SaveScreenshot(const std::string& path) const
 {
     int width = 0, height = 0;

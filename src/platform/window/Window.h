@@ -55,6 +55,8 @@ public:
     void Present() const { SDL_RenderPresent(_renderer); }
     // The last presented picture, for screenshots (PNG through SDL_image).
     void SaveScreenshot(const std::string& path) const;
+    // The refresh rate of the display the window is on, in hertz; 0 when the display does not say.
+    int RefreshRate() const;
 
 private:
     SDL_Window* _window = nullptr;
