@@ -56,6 +56,26 @@ bool AlreadyWon(const RoundState& state)
     return state.SouthNorthPoints >= state.MaxScore || state.EastWestPoints >= state.MaxScore;
 }
 
+// While a game thread tells its game's end: that game's engine (null if it was stopped before).
+// A listener of GameEnd may start the next game at once, on this very thread; the stops asked for
+// during the end are meant for the game that ended, never for that next one.
+struct EndingGame
+{
+    bool Telling = false;
+    const IGameEngine* Engine = nullptr;
+};
+thread_local EndingGame endingGame;
+
+// Marks this thread as telling the end of engine's game for as long as it lives.
+class TellingTheEnd
+{
+public:
+    explicit TellingTheEnd(const IGameEngine* engine) { endingGame = {true, engine}; }
+    ~TellingTheEnd() { endingGame = {}; }
+    TellingTheEnd(const TellingTheEnd&) = delete;
+    TellingTheEnd& operator=(const TellingTheEnd&) = delete;
+};
+
 } // namespace
 
 WebsocketImitator::WebsocketImitator(Platform::IPreferences& preferences, Platform::Lifecycle& lifecycle,
@@ -225,6 +245,10 @@ void WebsocketImitator::StopEngine()
     std::vector<Common::Subscription> subscriptions;
     {
         std::lock_guard lock(_engineMutex);
+        if (endingGame.Telling && _engine.get() != endingGame.Engine)
+        {
+            return;
+        }
         engine = std::move(_engine);
         subscriptions = std::move(_engineSubscriptions);
         _engine.reset();
@@ -535,6 +559,7 @@ void WebsocketImitator::OnGameEnd(const Belot::Engine::Game::GameResult& result)
     // A copy stored by an earlier pause is of a game now over: a crash before the next pause or
     // quit must not bring it back at the next start.
     _savedGame.Forget();
+    const TellingTheEnd telling(CurrentEngine().get());
     Emit(WebsocketEvents::GameEnd, std::move(body));
     // The game is over once its end is told: the seats still to hear it are not listened to, and
     // the engine is retired here, on the game thread, as it would be on Leave.

@@ -103,6 +103,8 @@ public:
     // Ends the game: the engine's events are no longer heard, it is stopped and forgotten. The
     // imitator does so itself on Leave, at the game's end (on the game thread, inside the engine's
     // own event), before a new game and when the application quits; calling it again does nothing.
+    // Asked for on the game thread while it tells the game's end, it stops only the game that
+    // ended, not one a listener has started meanwhile.
     void StopEngine();
 
     bool HasEngine() const;

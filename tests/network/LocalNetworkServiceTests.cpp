@@ -174,6 +174,33 @@ TEST_F(LocalNetworkServiceTest, GameEndFromTheGameThreadClearsEveryStreamAndStop
     EXPECT_THAT(cards.Values(), ElementsAre(nullptr));
 }
 
+TEST_F(LocalNetworkServiceTest, ANextGameStartedByAGameEndListenerKeepsRunning)
+{
+    const auto service = Create();
+    service->Send(std::make_shared<Network::Data::FindRoomBody>(201, true));
+    auto& ended = *engines.back();
+    // A listener that asks for the next game as soon as it hears the end, on the game thread.
+    auto replay = service->GetStream(WebsocketEvents::GameEnd)
+                      .Subscribe(
+                          [&](const INetworkService::Body& body)
+                          {
+                              if (body != nullptr)
+                              {
+                                  service->Send(std::make_shared<Network::Data::FindRoomBody>(201, true));
+                              }
+                          });
+
+    std::thread gameThread([&]
+                           { ended.gameEnd.Raise(&ended, Belot::Engine::Game::GameResult(5, 210, 130)); });
+    gameThread.join();
+
+    ASSERT_EQ(engines.size(), 2u);
+    EXPECT_EQ(ended.stopCount, 1);
+    EXPECT_EQ(engines.back()->stopCount, 0);
+    EXPECT_TRUE(engines.back()->startedWith.has_value());
+    EXPECT_TRUE(service->Websocket().HasEngine());
+}
+
 TEST_F(LocalNetworkServiceTest, LeaveIsAcknowledgedThenEveryStreamIsClearedAndTheGameForgotten)
 {
     const auto service = Create();

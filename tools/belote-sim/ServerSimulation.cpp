@@ -73,9 +73,6 @@ public:
         Network::WebsocketImitator::Options serverOptions;
         serverOptions.thinkTimeMin = options.ThinkMin;
         serverOptions.thinkTimeMax = options.ThinkMax;
-        // The run saves only where --save-after asks (under AddressSanitizer the autosave on the
-        // game thread was seen to stall the server's games; left for a closer look).
-        serverOptions.autosave = false;
         service =
             std::make_unique<Network::LocalNetworkService>(preferences, lifecycle, std::move(serverOptions));
         for (int kind = 0; kind < Network::Data::WebsocketEventsCount; ++kind)
