@@ -31,6 +31,8 @@ struct AppOptions
     std::optional<WindowSize> Windowed;
     // Where the list of what is on screen is kept.
     std::optional<std::filesystem::path> UiDump;
+    // Where the breakdown of the game's memory is written as the game closes.
+    std::optional<std::filesystem::path> MemoryReport;
     bool ShowUsage = false;
     bool ShowVersion = false;
 };

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/ArtLoader.h"
+#include "app/MemoryReport.h"
 #include "app/SceneContextInstaller.h"
 #include "common/MainThreadDispatcher.h"
 #include "localization/LocalizationController.h"
@@ -14,6 +15,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/RealClock.h"
 #include "platform/loop/WidgetDumpWriter.h"
+#include "platform/os/Heap.h"
 #include "platform/system/FileLocalNotifications.h"
 #include "platform/system/FilePreferences.h"
 #include "platform/system/Lifecycle.h"
@@ -166,6 +168,11 @@ Application::~Application()
 int Application::Run()
 {
     _loop->Run();
+    if (_options.MemoryReport)
+    {
+        MemoryReport::Write(*_options.MemoryReport,
+                            {_sprites.get(), _stage.get(), _sounds, _audio.get(), _fonts.get()});
+    }
     return 0;
 }
 
@@ -221,6 +228,9 @@ void Application::StepArt()
     // The rest of the art arrives over the next frames, one atlas page at a time.
     if (_art->Step())
     {
+        // The drawings and atlas pages the textures were made from are gone: what the allocator
+        // kept of them goes back to the system.
+        Platform::Heap::ReleaseFree();
         return;
     }
     _loop->GetTimers().NextFrame(_lifetime, [this] { StepArt(); });

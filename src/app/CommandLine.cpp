@@ -23,6 +23,7 @@ struct ReadValues
     std::string Preferences;
     Pair Windowed{0, 0};
     std::string UiDump;
+    std::string MemoryReport;
     bool Help = false;
     bool Version = false;
 };
@@ -47,6 +48,9 @@ std::unique_ptr<CLI::App> MakeApp(ReadValues& values, const std::string& program
         ->delimiter(',')
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     app->add_option("--ui-dump", values.UiDump, "keep a list of what is on screen in FILE (JSON)")
+        ->type_name("FILE");
+    app->add_option("--memory-report", values.MemoryReport,
+                    "write where the game's memory goes to FILE (JSON) as the game closes")
         ->type_name("FILE");
     app->add_flag("-h,--help", values.Help, "show this text")->disable_flag_override();
     app->add_flag("--version", values.Version, "show the game's version")->disable_flag_override();
@@ -102,6 +106,14 @@ AppOptions Checked(const CLI::App& app, const ReadValues& values)
             throw UsageError("--ui-dump expects a file");
         }
         options.UiDump = values.UiDump;
+    }
+    if (app.count("--memory-report"))
+    {
+        if (values.MemoryReport.empty())
+        {
+            throw UsageError("--memory-report expects a file");
+        }
+        options.MemoryReport = values.MemoryReport;
     }
     return options;
 }

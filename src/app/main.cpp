@@ -5,6 +5,7 @@
 #include "log/LogFile.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/os/ExecutableFolder.h"
+#include "platform/os/Heap.h"
 #include "platform/os/ProcessStartTime.h"
 #include "platform/system/AssetFolder.h"
 
@@ -44,6 +45,7 @@ std::filesystem::path FindAssets()
 
 int main(int argc, char** argv)
 {
+    Platform::Heap::LimitRetention();
     const auto mainEntered = std::chrono::steady_clock::now();
     const std::string program = argc > 0 ? argv[0] : "belote";
     App::AppOptions options;

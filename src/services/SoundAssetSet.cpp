@@ -102,6 +102,25 @@ bool SoundAssetSet::IsBgMusicReady() const
     return _bgMusic.valid() && _bgMusic.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+std::vector<Platform::AudioClipPtr> SoundAssetSet::ReadyClips() const
+{
+    std::vector<PendingClip> pending{_bgMusic,   _swipeSounds, _button2, _button3,   _roundWin,
+                                     _roundLose, _win,         _lose,    _cardPlace, _cardShuffle};
+    pending.insert(pending.end(), _buttonSounds.begin(), _buttonSounds.end());
+    std::vector<Platform::AudioClipPtr> clips;
+    for (const PendingClip& clip : pending)
+    {
+        if (clip.valid() && clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        {
+            if (auto made = Wait(clip))
+            {
+                clips.push_back(std::move(made));
+            }
+        }
+    }
+    return clips;
+}
+
 Platform::AudioClipPtr SoundAssetSet::Wait(const PendingClip& clip)
 {
     if (!clip.valid())

@@ -61,6 +61,8 @@ public:
     Platform::AudioClipPtr CardShuffle() const { return Wait(_cardShuffle); }
 
     bool IsBgMusicReady() const;
+    // The clips made so far (none is waited for), for counting their memory.
+    std::vector<Platform::AudioClipPtr> ReadyClips() const;
 
 private:
     static Platform::AudioClipPtr Wait(const PendingClip& clip);

@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOption)
 {
     const App::AppOptions options = CommandLine::Parse(
         std::vector<std::string>{"--think", "0,50", "--time-scale", "4.5", "--prefs", "/tmp/p", "--windowed",
-                                 "1280,720", "--ui-dump", "/tmp/d.json"});
+                                 "1280,720", "--ui-dump", "/tmp/d.json", "--memory-report", "/tmp/m.json"});
 
     ASSERT_TRUE(options.Think);
     EXPECT_EQ(options.Think->Min, 0);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(options.Windowed->Width, 1280);
     EXPECT_EQ(options.Windowed->Height, 720);
     EXPECT_EQ(options.UiDump, std::filesystem::path("/tmp/d.json"));
+    EXPECT_EQ(options.MemoryReport, std::filesystem::path("/tmp/m.json"));
 }
 
 TEST(CommandLine, NothingGivenMeansTheGameAsShipped)
@@ -31,6 +32,7 @@ TEST(CommandLine, NothingGivenMeansTheGameAsShipped)
     EXPECT_FALSE(options.PreferencesFolder);
     EXPECT_FALSE(options.Windowed);
     EXPECT_FALSE(options.UiDump);
+    EXPECT_FALSE(options.MemoryReport);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand)
@@ -51,6 +53,7 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand)
         {"--windowed", "1280,720,3"},
         {"--prefs", ""},
         {"--ui-dump"},
+        {"--memory-report"},
         {"game.json"},
     };
     for (const auto& arguments : bad)
@@ -62,8 +65,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand)
 TEST(CommandLine, TheUsageNamesEveryOption)
 {
     const std::string usage = CommandLine::Usage("belote");
-    for (const char* option :
-         {"--think MIN,MAX", "--time-scale K", "--prefs DIR", "--windowed W,H", "--ui-dump FILE"})
+    for (const char* option : {"--think MIN,MAX", "--time-scale K", "--prefs DIR", "--windowed W,H",
+                               "--ui-dump FILE", "--memory-report FILE"})
     {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -71,6 +73,11 @@ void AudioDevice::ReleaseChannel(int channel)
         Mix_HaltChannel(channel);
         _channelsInUse[static_cast<std::size_t>(channel)] = false;
     }
+}
+
+void AudioDevice::CountConverted(std::size_t added, std::size_t removed)
+{
+    _convertedBytes = _convertedBytes + added - std::min(removed, _convertedBytes + added);
 }
 
 bool AudioDevice::TryOpen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     int AllocateChannel();
     void ReleaseChannel(int channel);
 
+    // The bytes of the converted sound copies its players keep, which they report as they make
+    // and free them.
+    std::size_t ConvertedBytes() const { return _convertedBytes; }
+    void CountConverted(std::size_t added, std::size_t removed);
+
 private:
     bool TryOpen();
     void Close();
@@ -40,6 +46,7 @@ private:
     int _channels = 0;
     unsigned short _format = 0;
     std::vector<bool> _channelsInUse;
+    std::size_t _convertedBytes = 0;
 };
 
 } // namespace Platform

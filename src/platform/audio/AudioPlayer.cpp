@@ -32,6 +32,10 @@ AudioPlayer::~AudioPlayer()
             Mix_FreeChunk(prepared.Chunk);
         }
     }
+    if (_device)
+    {
+        _device->CountConverted(0, ConvertedBytes());
+    }
 }
 
 void AudioPlayer::SetClip(AudioClipPtr clip)
@@ -97,6 +101,16 @@ void AudioPlayer::SetVolume(double level)
     }
 }
 
+std::size_t AudioPlayer::ConvertedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [key, prepared] : _prepared)
+    {
+        bytes += prepared.Data.capacity();
+    }
+    return bytes;
+}
+
 Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
 {
     if (const auto found = _prepared.find(clip.get()); found != _prepared.end())
@@ -123,11 +137,18 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
         _prepared.emplace(clip.get(), std::move(prepared));
         return nullptr;
     }
-    prepared.Data.resize(bytes * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
-    std::memcpy(prepared.Data.data(), clip->Samples.data(), bytes);
-    std::size_t converted = bytes;
-    if (conversion.needed != 0)
+    if (conversion.needed == 0)
     {
+        // Already in the device's format (the music): the chunk plays the clip's own samples,
+        // which never change and live as long as the cache entry holds the clip.
+        prepared.Chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->Samples.data())),
+                              static_cast<Uint32>(bytes));
+    }
+    else
+    {
+        prepared.Data.resize(bytes * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+        std::memcpy(prepared.Data.data(), clip->Samples.data(), bytes);
         conversion.buf = prepared.Data.data();
         conversion.len = static_cast<int>(bytes);
         if (SDL_ConvertAudio(&conversion) != 0)
@@ -136,11 +157,12 @@ Mix_Chunk* AudioPlayer::Prepare(const AudioClipPtr& clip)
             _prepared.emplace(clip.get(), std::move(prepared));
             return nullptr;
         }
-        converted = static_cast<std::size_t>(conversion.len_cvt);
+        prepared.Data.resize(static_cast<std::size_t>(conversion.len_cvt));
+        prepared.Data.shrink_to_fit();
+        // The chunk points into Data, which the cache entry keeps and never changes again.
+        prepared.Chunk = Mix_QuickLoad_RAW(prepared.Data.data(), static_cast<Uint32>(prepared.Data.size()));
+        _device->CountConverted(prepared.Data.capacity(), 0);
     }
-    prepared.Data.resize(converted);
-    // The chunk points into Data, which the cache entry keeps; resizing down never moves it.
-    prepared.Chunk = Mix_QuickLoad_RAW(prepared.Data.data(), static_cast<Uint32>(prepared.Data.size()));
     Mix_Chunk* chunk = prepared.Chunk;
     _prepared.emplace(clip.get(), std::move(prepared));
     return chunk;

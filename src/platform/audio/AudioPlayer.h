@@ -47,11 +47,18 @@ public:
     void SetVolume(double level);
     double Volume() const { return _volume; }
 
+    // The mixing channel (-1 without a device), and the bytes of the converted copies the player
+    // keeps of clips not in the device's format.
+    int Channel() const { return _channel; }
+    std::size_t ConvertedBytes() const;
+
 private:
-    // A clip converted once to the device's format and kept for the player's life.
+    // A clip as the device plays it, kept for the player's life: its own samples when they are in
+    // the device's format already, else a copy converted once.
     struct PreparedClip
     {
         AudioClipPtr Clip;
+        // The converted copy; empty when the clip's own samples play.
         std::vector<std::uint8_t> Data;
         Mix_Chunk* Chunk = nullptr; // freed with the player
     };

@@ -37,6 +37,8 @@ public:
 
     // The font at that size in pixels (at least 1); throws std::runtime_error when it cannot open.
     TTF_Font* Get(FontWeight weight, int pixelSize, FontSlant slant = FontSlant::Upright);
+    // How many weight, size and slant combinations are open.
+    std::size_t OpenCount() const { return _fonts.size(); }
 
 private:
     std::string PathOf(FontWeight weight) const;

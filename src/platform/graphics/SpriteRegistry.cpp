@@ -1,5 +1,8 @@
 #include "platform/graphics/SpriteRegistry.h"
 
+#include "platform/graphics/Sprite.h"
+
+#include <set>
 #include <stdexcept>
 
 namespace Platform
@@ -43,6 +46,20 @@ std::vector<std::string> SpriteRegistry::Names() const
         names.push_back(entry.first);
     }
     return names;
+}
+
+std::vector<std::shared_ptr<const Texture>> SpriteRegistry::Textures() const
+{
+    std::set<const Texture*> seen;
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (const auto& [name, sprite] : _sprites)
+    {
+        if (sprite && seen.insert(sprite->SharedTexture().get()).second)
+        {
+            textures.push_back(sprite->SharedTexture());
+        }
+    }
+    return textures;
 }
 
 } // namespace Platform

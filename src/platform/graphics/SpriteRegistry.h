@@ -2,6 +2,8 @@
 
 #include "platform/graphics/SpriteAtlas.h"
 
+#include "platform/graphics/Texture.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@ public:
     std::shared_ptr<const Sprite> Get(const std::string& name) const;
     bool Has(const std::string& name) const { return _sprites.count(name) != 0; }
     std::vector<std::string> Names() const;
+    // The textures behind the sprites, each counted once (an atlas page holds many sprites).
+    std::vector<std::shared_ptr<const Texture>> Textures() const;
 
 private:
     std::map<std::string, std::shared_ptr<const Sprite>> _sprites;

@@ -26,6 +26,25 @@ std::runtime_error TextureError(const char* what)
 {
     return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
+
+// A software texture's own memory, rows packed one after the other; empty when its rows are
+// padded. The software renderer's lock hands out that memory itself and its unlock leaves it be,
+// so the memory stays the texture's picture for as long as the texture lives and is not updated.
+std::span<const std::uint32_t> PixelsInPlace(SDL_Texture* texture, int width, int height)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+    {
+        return {};
+    }
+    SDL_UnlockTexture(texture);
+    if (pixels == nullptr || pitch != width * 4)
+    {
+        return {};
+    }
+    return {static_cast<const std::uint32_t*>(pixels), static_cast<std::size_t>(width) * height};
+}
 } // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image& image)
@@ -37,8 +56,13 @@ std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image&
     const bool opaque = IsFullyOpaque(image);
     // The pixels are ARGB8888; the window's XRGB8888 reads the same memory, its top byte unused.
     const Uint32 format = opaque ? OpaqueFormatFor(renderer) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
+    // On the software renderer the texture is a plain surface whose memory holds the image as it
+    // is: made streaming, that memory can be read in place instead of keeping a second copy.
+    const bool readsInPlace =
+        UI::WindowPixels::BlendsFast && OpaqueFormatFor(renderer) == SDL_PIXELFORMAT_RGB888;
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer, format, readsInPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.Width,
+        image.Height);
     if (!texture)
     {
         throw TextureError("Cannot create a texture");
@@ -50,11 +74,9 @@ std::shared_ptr<Texture> Texture::FromImage(SDL_Renderer* renderer, const Image&
     }
     result->PrepareBlend(255);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (UI::WindowPixels::BlendsFast && OpaqueFormatFor(renderer) == SDL_PIXELFORMAT_RGB888)
+    if (readsInPlace)
     {
-        result->_cpuPixels.assign(image.Pixels.begin(),
-                                  image.Pixels.begin() +
-                                      static_cast<std::ptrdiff_t>(image.Width) * image.Height);
+        result->_cpuPixels = PixelsInPlace(texture, image.Width, image.Height);
     }
     return result;
 }

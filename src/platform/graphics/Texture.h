@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <span>
 
 namespace Platform
 {
@@ -38,16 +38,19 @@ public:
     // Chooses blending for one draw at the given opacity (0..255).
     void PrepareBlend(std::uint8_t alpha) const;
 
-    // On SDL's software renderer the picture's own pixels (ARGB8888, Width() per row) are kept
-    // too, so that upright copies are blended straight into the window's pixels; empty elsewhere.
-    const std::vector<std::uint32_t>& CpuPixels() const { return _cpuPixels; }
+    // On SDL's software renderer the picture's own pixels (ARGB8888, Width() per row), read in
+    // place from the texture's memory, so that upright copies are blended straight into the
+    // window's pixels; empty elsewhere.
+    std::span<const std::uint32_t> CpuPixels() const { return _cpuPixels; }
+    // The memory the picture takes on the renderer, in bytes (four per pixel).
+    std::size_t ByteSize() const { return static_cast<std::size_t>(_width) * _height * 4; }
 
 private:
     SDL_Texture* _texture;
     int _width;
     int _height;
     bool _opaque;
-    std::vector<std::uint32_t> _cpuPixels;
+    std::span<const std::uint32_t> _cpuPixels;
 };
 
 } // namespace Platform

@@ -95,6 +95,11 @@ void Picture::SetFillAmount(float amount)
     Invalidate();
 }
 
+std::size_t Picture::CacheBytes() const
+{
+    return _cache ? _cache->ByteSize() : 0;
+}
+
 void Picture::Draw(DrawContext& context) const
 {
     DrawSprite(context, _sprite.get(), _color);

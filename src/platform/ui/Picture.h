@@ -59,6 +59,9 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
+    // The bytes of the picture's software-renderer cache (0 when it has none).
+    std::size_t CacheBytes() const;
+
 protected:
     void Draw(DrawContext& context) const override;
     Coverage DrawnCoverage(const Affine& world, float alpha, const Rect& outputPixels) const override;

@@ -50,6 +50,11 @@ public:
     bool Draw(DrawContext& context, Key key, const Color& tint, const DrawInto& draw);
 
     bool HasTexture() const { return _cached != nullptr || !_pixels.empty(); }
+    // The memory the cached picture takes, in bytes (four per pixel).
+    std::size_t ByteSize() const
+    {
+        return HasTexture() ? static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4 : 0;
+    }
 
 private:
     bool Build(DrawContext& context, const DrawInto& draw);

@@ -159,6 +159,48 @@ TEST_F(AudioPlayerTest, StereoAndOtherRatesAreConvertedForTheDevice)
     }
 }
 
+TEST_F(AudioPlayerTest, AClipInTheDevicesFormatPlaysItsOwnSamplesWithoutACopy)
+{
+    // Given a stereo clip at the device's rate, as the music is made
+    AudioPlayer music(device, PlaybackMode::Loop);
+    const auto clip = Tone("music", 1.0, 2);
+    music.SetClip(clip);
+
+    // When it plays
+    music.Play();
+
+    // Then the channel plays the clip's own samples and the player keeps no copy of them
+    const Mix_Chunk* chunk = Mix_GetChunk(music.Channel());
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(static_cast<const void*>(chunk->abuf), static_cast<const void*>(clip->Samples.data()));
+    EXPECT_EQ(chunk->alen, clip->Samples.size() * sizeof(std::int16_t));
+    EXPECT_EQ(music.ConvertedBytes(), 0u);
+}
+
+TEST_F(AudioPlayerTest, AMonoClipPlaysEachOfItsSamplesOnBothSides)
+{
+    // Given a mono effect at the device's rate
+    AudioPlayer effects(device, PlaybackMode::Once);
+    const auto clip = Tone("click", 0.5, 1);
+    effects.SetClip(clip);
+
+    // When it plays
+    effects.Play();
+
+    // Then the channel plays a converted copy with every sample on the left and on the right (SDL's
+    // conversion goes through floating point and may round a sample by one step)
+    const Mix_Chunk* chunk = Mix_GetChunk(effects.Channel());
+    ASSERT_NE(chunk, nullptr);
+    ASSERT_EQ(chunk->alen, clip->Samples.size() * 2 * sizeof(std::int16_t));
+    const auto* played = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    for (std::size_t i = 0; i < clip->Samples.size(); ++i)
+    {
+        ASSERT_NEAR(played[2 * i], clip->Samples[i], 1) << "left, sample " << i;
+        ASSERT_NEAR(played[2 * i + 1], clip->Samples[i], 1) << "right, sample " << i;
+    }
+    EXPECT_EQ(effects.ConvertedBytes(), static_cast<std::size_t>(chunk->alen));
+}
+
 TEST_F(AudioPlayerTest, AnEmptyOrMalformedClipIsRefusedQuietly)
 {
     AudioPlayer effects(device, PlaybackMode::Once);

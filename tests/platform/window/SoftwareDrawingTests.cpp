@@ -191,3 +191,52 @@ TEST_F(SoftwareDrawing, TheDimmerDarkensEveryPixelToThreeTenths)
         EXPECT_NEAR(Channel(pixels[at], 0), 0x64 * 3 / 10, 2);
     }
 }
+
+TEST_F(SoftwareDrawing, APicturesPixelsAreReadFromItsTextureAndNotKeptTwice)
+{
+    // Given a translucent picture and an opaque one made into textures on the software renderer
+    Image opaque = Pattern(64, 48);
+    for (std::uint32_t& pixel : opaque.Pixels)
+    {
+        pixel |= 0xFF000000u;
+    }
+    for (const Image& image : {Pattern(180, 260), opaque})
+    {
+        const auto texture = Texture::FromImage(window.Renderer(), image);
+
+        // Then the pixels blended into the window are the image's, read from the texture's own memory
+        ASSERT_EQ(texture->CpuPixels().size(), image.Pixels.size());
+        EXPECT_TRUE(std::equal(image.Pixels.begin(), image.Pixels.end(), texture->CpuPixels().begin()));
+        void* memory = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(texture->Handle(), nullptr, &memory, &pitch), 0) << SDL_GetError();
+        SDL_UnlockTexture(texture->Handle());
+        EXPECT_EQ(static_cast<const void*>(texture->CpuPixels().data()), memory);
+        EXPECT_EQ(texture->ByteSize(), image.Pixels.size() * 4);
+    }
+}
+
+TEST_F(SoftwareDrawing, AnUprightPictureLandsInTheWindowAsItsImage)
+{
+    // Given the card pattern drawn upright at its own size over black
+    Picture* background = stage.Root().Add<Picture>("Background");
+    background->Stretch();
+    background->SetColor(Color::Hex(0x000000));
+    Picture* upright = UiTest::AddAt<Picture>(stage.Root(), "Card", {300.0f, 200.0f, 180.0f, 260.0f});
+    upright->SetSprite(card);
+
+    const auto pixels = Frame();
+
+    // Then its opaque inside is the image's pixels exactly
+    const Image image = Pattern(180, 260);
+    int differing = 0;
+    for (int y = 4; y < 256; ++y)
+    {
+        for (int x = 4; x < 176; ++x)
+        {
+            differing +=
+                Close(pixels[static_cast<std::size_t>(200 + y) * 1920 + 300 + x], image.At(x, y), 0) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
