@@ -12,7 +12,7 @@ struct ExpertSettings
     // fewer than PlayNodeBudget nodes (a playout's cards count as nodes), up to PlayDeals.
     int PlayDeals = 32;
     int PlayMinDeals = 8;
-    std::uint64_t PlayNodeBudget = 600000;
+    std::uint64_t PlayNodeBudget = 300000;
     // With at most this many tricks left (the one in progress included) each deal is searched to
     // the end; earlier, the search covers the trick in progress and PlayTrickLimit more, and the
     // rest is played out by rule.
