@@ -109,7 +109,7 @@ nlohmann::ordered_json MemoryReport::Collect(const Parts& parts)
         report["picture caches"] = bytes;
         std::sort(caches.begin(), caches.end(), std::greater<>());
         std::string largest;
-        for (std::size_t i = 0; i < std::min<std::size_t>(caches.size(), 8); ++i)
+        for (std::size_t i = 0; i < std::min<std::size_t>(caches.size(), 12); ++i)
         {
             largest +=
                 (i ? ", " : "") + caches[i].second + " " + std::to_string(caches[i].first / 1024) + " kB";
