@@ -125,10 +125,10 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
     _audio = std::make_shared<Platform::AudioDevice>();
     _startup.Mark("audio device");
 
-    // Then the workers: sounds are made, and the loading screen's pictures drawn at the scale the
-    // window will have, while the window and its renderer open (the latter is most of the wait
-    // for the first frame on a GL driver).
-    _sounds = Services::SoundAssetSet::Synthesize();
+    // Then the workers: the loading screen's pictures are drawn at the scale the window will have
+    // while the window and its renderer open (the latter is most of the wait for the first frame
+    // on a GL driver); the sounds are made after the first frame.
+    _sounds = Services::SoundAssetSet::SynthesizeLater();
     _art = std::make_unique<ArtLoader>(ArtLoader::ScaleFor(ExpectedCanvasScale(_options)));
     _window = std::make_unique<Platform::Window>(WindowOptionsFor(_options, _environment.HiddenWindow));
     _startup.Mark("window and renderer");
@@ -154,6 +154,14 @@ Application::Application(const AppOptions& options, ApplicationEnvironment envir
 
     BuildScene();
     _startup.Mark("scene");
+    // The rest of the art and the sounds once the first frame is out: until then the machine's
+    // cores are the first frame's.
+    _loop->GetTimers().EndOfFrame(_lifetime,
+                                  [this]
+                                  {
+                                      _art->DrawTheRest();
+                                      _sounds->StartMaking();
+                                  });
     StepArt();
 }
 

@@ -72,6 +72,16 @@ ArtLoader::ArtLoader(SDL_Renderer* renderer, double scale, Platform::SpriteRegis
     : ArtLoader(scale)
 {
     Attach(renderer, scale, sprites);
+    DrawTheRest();
+}
+
+void ArtLoader::DrawTheRest()
+{
+    {
+        const std::lock_guard lock(_restMutex);
+        _restAllowed = true;
+    }
+    _restSignal.notify_all();
 }
 
 void ArtLoader::StartWorker()
@@ -96,6 +106,10 @@ void ArtLoader::StartWorker()
                                  _loadingPromise.set_exception(std::current_exception());
                                  throw;
                              }
+                             {
+                                 std::unique_lock lock(_restMutex);
+                                 _restSignal.wait(lock, [this] { return _restAllowed || _onlyLoading; });
+                             }
                              if (_onlyLoading)
                              {
                                  return Prepared{};
@@ -111,7 +125,7 @@ void ArtLoader::Attach(SDL_Renderer* renderer, double scale, Platform::SpriteReg
     _sprites = &sprites;
     if (scale != _scale)
     {
-        _onlyLoading = true;
+        StopAfterLoading();
         _loading.wait();
         _worker.wait();
         _scale = scale;
@@ -125,8 +139,18 @@ void ArtLoader::Attach(SDL_Renderer* renderer, double scale, Platform::SpriteReg
     }
 }
 
+void ArtLoader::StopAfterLoading()
+{
+    {
+        const std::lock_guard lock(_restMutex);
+        _onlyLoading = true;
+    }
+    _restSignal.notify_all();
+}
+
 ArtLoader::~ArtLoader()
 {
+    StopAfterLoading();
     if (_worker.valid())
     {
         _worker.wait();
@@ -160,6 +184,7 @@ bool ArtLoader::Step()
 
 void ArtLoader::FinishNow()
 {
+    DrawTheRest();
     while (!_done)
     {
         if (!_prepared)

@@ -6,10 +6,12 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ public:
     static double ScaleFor(float outputPixelsPerCanvasUnit);
 
     // Starts the worker at a scale the window is expected to have; Attach hands over the window.
+    // The worker draws the loading screen's pictures, then waits for DrawTheRest.
     explicit ArtLoader(double scale);
     // Draws and registers the loading screen's pictures at once, and starts the worker on the rest.
     ArtLoader(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites);
@@ -47,6 +50,10 @@ public:
     // registers them. A scale other than the one the worker started at stops the worker after
     // them and draws everything again at the window's scale.
     void Attach(SDL_Renderer* renderer, double scale, Platform::SpriteRegistry& sprites);
+
+    // Lets the worker go on with every other picture (once the first frame is out, so that it
+    // does not take a core from it).
+    void DrawTheRest();
 
     // One step of the main thread's share: once the worker is done, makes one page's texture and
     // registers its sprites. True when every picture is registered.
@@ -71,6 +78,7 @@ private:
     void RegisterOwnTextures(const Prepared& prepared);
     void TakePrepared();
     void StartWorker();
+    void StopAfterLoading();
 
     SDL_Renderer* _renderer = nullptr;
     double _scale;
@@ -79,6 +87,9 @@ private:
     std::promise<Prepared> _loadingPromise;
     std::future<Prepared> _loading;
     std::atomic<bool> _onlyLoading{false};
+    std::mutex _restMutex;
+    std::condition_variable _restSignal;
+    bool _restAllowed = false;
     std::future<Prepared> _worker;
     std::unique_ptr<Prepared> _prepared;
     std::size_t _nextPage = 0;

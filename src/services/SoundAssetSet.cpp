@@ -32,6 +32,26 @@ SoundAssetSet::PendingClip SoundAssetSet::Ready(Platform::AudioClipPtr clip)
 
 std::shared_ptr<SoundAssetSet> SoundAssetSet::Synthesize()
 {
+    auto set = SynthesizeLater();
+    set->StartMaking();
+    return set;
+}
+
+void SoundAssetSet::StartMaking() const
+{
+    {
+        const std::lock_guard lock(_startMutex);
+        if (_startAllowed)
+        {
+            return;
+        }
+        _startAllowed = true;
+    }
+    _startSignal.notify_all();
+}
+
+std::shared_ptr<SoundAssetSet> SoundAssetSet::SynthesizeLater()
+{
     struct Job
     {
         std::promise<Platform::AudioClipPtr> Promise;
@@ -62,9 +82,17 @@ std::shared_ptr<SoundAssetSet> SoundAssetSet::Synthesize()
     clips.BgMusic = schedule(MusicSynthesizer::BackgroundMusic);
 
     auto set = std::make_shared<SoundAssetSet>(std::move(clips));
+    set->_startAllowed = false;
     set->_worker = std::jthread(
-        [jobs = std::move(jobs)](std::stop_token stop) mutable
+        [jobs = std::move(jobs), self = set.get()](std::stop_token stop) mutable
         {
+            {
+                std::unique_lock lock(self->_startMutex);
+                if (!self->_startSignal.wait(lock, stop, [self] { return self->_startAllowed; }))
+                {
+                    return;
+                }
+            }
             for (Job& job : jobs)
             {
                 // A set dropped early (the game quitting at once) stops between clips; what was
@@ -121,12 +149,13 @@ std::vector<Platform::AudioClipPtr> SoundAssetSet::ReadyClips() const
     return clips;
 }
 
-Platform::AudioClipPtr SoundAssetSet::Wait(const PendingClip& clip)
+Platform::AudioClipPtr SoundAssetSet::Wait(const PendingClip& clip) const
 {
     if (!clip.valid())
     {
         return nullptr;
     }
+    StartMaking();
     try
     {
         return clip.get();

@@ -2,7 +2,9 @@
 
 #include "platform/sound/AudioClip.h"
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -46,6 +48,10 @@ public:
     // The game's own sounds, made in code on one worker thread: the short effects first (a few
     // milliseconds), then the jingles, then the music (a few tenths of a second).
     static std::shared_ptr<SoundAssetSet> Synthesize();
+    // The same set, its worker waiting until StartMaking is called (or a clip is asked for), so
+    // that the making does not take a core from the first frame.
+    static std::shared_ptr<SoundAssetSet> SynthesizeLater();
+    void StartMaking() const;
 
     // The clips; each waits for the worker if it has not made that clip yet.
     Platform::AudioClipPtr BgMusic() const { return Wait(_bgMusic); }
@@ -65,7 +71,8 @@ public:
     std::vector<Platform::AudioClipPtr> ReadyClips() const;
 
 private:
-    static Platform::AudioClipPtr Wait(const PendingClip& clip);
+    // Starts the making if it waits, then waits for the clip.
+    Platform::AudioClipPtr Wait(const PendingClip& clip) const;
 
     PendingClip _bgMusic;
     PendingClip _swipeSounds;
@@ -78,7 +85,11 @@ private:
     PendingClip _lose;
     PendingClip _cardPlace;
     PendingClip _cardShuffle;
-    // Declared last: stopped and joined first, while the clips it fills still exist.
+    mutable std::mutex _startMutex;
+    mutable std::condition_variable_any _startSignal;
+    mutable bool _startAllowed = true;
+    // Declared last: stopped and joined first, while the clips it fills and the start signal
+    // still exist.
     std::jthread _worker;
 };
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -75,3 +77,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, ArtLoaderScale,
                                            ScaleCase{"denser than expected", 0.5, 1.0},
                                            ScaleCase{"less dense than expected", 1.0, 0.5}),
                          TestSupport::NamedBy([](const ScaleCase& c) { return c.Name; }));
+
+// Until the first frame is out, the worker draws nothing but the loading screen's pictures: the
+// main thread's steps find nothing more to register, however long they wait.
+TEST(ArtLoader, TheRestIsDrawnOnlyOnceItIsLetGo)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        Platform::SpriteRegistry sprites;
+        App::ArtLoader art(0.5);
+        art.Attach(renderer, 0.5, sprites);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int frame = 0; frame < 20; ++frame)
+        {
+            EXPECT_FALSE(art.Step());
+        }
+        EXPECT_EQ(sprites.Find(Art::CardFace(0, 0)), nullptr);
+
+        art.DrawTheRest();
+        art.FinishNow();
+        EXPECT_NE(sprites.Find(Art::CardFace(0, 0)), nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <thread>
 
 using Platform::AudioClip;
 using Platform::MusicSynthesizer;
@@ -255,4 +257,30 @@ TEST(SoundAssetSet, AClipThatFailedToRenderIsSilentRatherThanAnError)
     const Services::SoundAssetSet assets(std::move(clips));
 
     EXPECT_EQ(assets.Win(), nullptr);
+}
+
+TEST(SoundAssetSet, ASetMadeLaterWaitsForItsStartAndAClipAskedForStartsItAtOnce)
+{
+    // Given a set whose making waits for the first frame
+    const auto waiting = Services::SoundAssetSet::SynthesizeLater();
+
+    // Then nothing is made while it waits
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(waiting->IsBgMusicReady());
+
+    // And once started, everything comes out
+    waiting->StartMaking();
+    ASSERT_NE(waiting->BgMusic(), nullptr);
+    EXPECT_TRUE(waiting->IsBgMusicReady());
+
+    // And a clip asked for before the start does not wait forever: it starts the making itself
+    const auto asked = Services::SoundAssetSet::SynthesizeLater();
+    const auto click = asked->Button2();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->Name, "button2");
+
+    // And a set dropped while it waits ends (its worker does not wait on for a start)
+    {
+        const auto dropped = Services::SoundAssetSet::SynthesizeLater();
+    }
 }
