@@ -22,9 +22,6 @@ using Engine::Players::PlayerPositionExtensions;
 namespace
 {
 
-// Tries to draw hands that agree with the passes before one that does not is accepted.
-constexpr int DrawAttempts = 40;
-
 BidType SuitBid(int suit)
 {
     return CardExtensions::ToBidType(static_cast<CardSuit>(suit));
@@ -34,9 +31,6 @@ BidType SuitBid(int suit)
 
 BidPlanner::BidPlanner(const ExpertSettings& expertSettings) : settings(expertSettings)
 {
-    bidContext.MyCards = &bidHand;
-    bidContext.Bids = &noBids;
-    bidContext.CurrentContract = &bidContract;
 }
 
 std::uint64_t BidPlanner::DecisionSeed(std::uint64_t seed,
@@ -66,14 +60,7 @@ Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGet
         return {BidType::Pass, false};
     }
 
-    Table table;
-    table.me = PlayerPositionExtensions::Index(context.MyPosition);
-    table.first = PlayerPositionExtensions::Index(context.FirstToPlayInTheRound);
-    table.place = (table.me - table.first) & 3;
-    table.turnedUp = turnedUp;
-    table.turnedSuit = static_cast<int>(turnedUp->Suit);
-    table.secondTurn = !BidTypeExtensions::HasFlag(context.AvailableBids, SuitBid(table.turnedSuit));
-    table.hand = context.MyCards->Mask();
+    const BiddingTable table = BiddingTable::FromContext(context);
 
     std::array<bool, 4> allowed{};
     for (int suit = 0; suit < 4; ++suit)
@@ -86,7 +73,7 @@ Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGet
     SearchRandom random(DecisionSeed(settings.Seed, context));
     std::array<long long, 4> sums{};
     long long passSum = 0;
-    Table secondTurn = table;
+    BiddingTable secondTurn = table;
     secondTurn.secondTurn = true;
     std::array<long long, 4> comeBackSums{};
     long long comeBackPass = 0;
@@ -94,7 +81,7 @@ Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGet
     const int deals = std::max(1, settings.BidDeals);
     for (int index = 0; index < deals; ++index)
     {
-        Draw(table, random);
+        sampler.Draw(table, random);
         for (int suit = 0; suit < 4; ++suit)
         {
             if (allowed[static_cast<std::size_t>(suit)])
@@ -154,77 +141,10 @@ Engine::Players::BidDecision BidPlanner::Choose(const Engine::Players::PlayerGet
     return {bid, false};
 }
 
-void BidPlanner::Draw(const Table& table, SearchRandom& random)
-{
-    std::array<std::int8_t, 26> cards{};
-    int count = 0;
-    for (std::uint32_t rest = ~(table.hand | CardCollection::BitOf(table.turnedUp)); rest != 0;
-         rest &= rest - 1)
-    {
-        cards[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(std::countr_zero(rest));
-    }
-    for (int attempt = 0; attempt < DrawAttempts; ++attempt)
-    {
-        for (int place = count - 1; place > 0; --place)
-        {
-            std::swap(cards[static_cast<std::size_t>(place)],
-                      cards[static_cast<std::size_t>(random.Below(place + 1))]);
-        }
-        int next = 0;
-        for (int seat = 0; seat < 4; ++seat)
-        {
-            auto& five = fives[static_cast<std::size_t>(seat)];
-            five = seat == table.me ? table.hand : 0u;
-            for (int taken = 0; seat != table.me && taken < 5; ++taken)
-            {
-                five |= 1u << cards[static_cast<std::size_t>(next++)];
-            }
-        }
-        for (std::size_t rest = 0; rest < stock.size(); ++rest)
-        {
-            stock[rest] = cards[static_cast<std::size_t>(next++)];
-        }
-
-        // Everybody passed the first turn before a second one; in its turn, those before the seat.
-        bool agrees = true;
-        for (int place = 0; agrees && place < 4; ++place)
-        {
-            const int seat = (table.first + place) & 3;
-            if (seat == table.me)
-            {
-                continue;
-            }
-            const bool passedFirst = table.secondTurn || place < table.place;
-            const bool passedSecond = table.secondTurn && place < table.place;
-            agrees = (!passedFirst || StandardChoice(table, seat, false) < 0) &&
-                     (!passedSecond || StandardChoice(table, seat, true) < 0);
-        }
-        if (agrees)
-        {
-            return;
-        }
-    }
-}
-
-int BidPlanner::StandardChoice(const Table& table, int seat, bool secondTurn)
-{
-    bidHand = CardCollection(fives[static_cast<std::size_t>(seat)]);
-    bidContract =
-        Engine::Game::Bid(PlayerPositionExtensions::FromIndex(seat), BidType::Pass, table.turnedUp, false);
-    bidContext.MyPosition = PlayerPositionExtensions::FromIndex(seat);
-    bidContext.FirstToPlayInTheRound = PlayerPositionExtensions::FromIndex(table.first);
-    bidContext.FirstTrick = !secondTurn;
-    const BidType turned = SuitBid(table.turnedSuit);
-    bidContext.AvailableBids =
-        secondTurn ? static_cast<BidType>(0xF & ~static_cast<unsigned>(turned)) : turned;
-    const BidType bid = standard.GetBid(bidContext).Type;
-    return bid == BidType::Pass ? -1 : BidTypeExtensions::TrumpSuitNumber(bid);
-}
-
-int BidPlanner::Round(const Table& table, int taker, int trump)
+int BidPlanner::Round(const BiddingTable& table, int taker, int trump)
 {
     // The taker gets the turned-up card and two more, every other seat three.
-    std::array<std::uint32_t, 4> hands = fives;
+    std::array<std::uint32_t, 4> hands = sampler.Fives();
     hands[static_cast<std::size_t>(taker)] |= CardCollection::BitOf(table.turnedUp);
     std::size_t next = 0;
     for (int seat = 0; seat < 4; ++seat)
@@ -232,20 +152,20 @@ int BidPlanner::Round(const Table& table, int taker, int trump)
         const int more = seat == taker ? 2 : 3;
         for (int taken = 0; taken < more; ++taken)
         {
-            hands[static_cast<std::size_t>(seat)] |= 1u << stock[next++];
+            hands[static_cast<std::size_t>(seat)] |= 1u << sampler.Stock()[next++];
         }
     }
     const int value = playout.Play(hands, trump, taker, table.first, table.turnedUp);
     return (table.me & 1) == 0 ? value : -value;
 }
 
-std::optional<int> BidPlanner::AfterPass(const Table& table)
+std::optional<int> BidPlanner::AfterPass(const BiddingTable& table)
 {
     // The rest of this turn, then (after a first turn) the second turn up to the seat itself.
     for (int place = table.place + 1; place < 4; ++place)
     {
         const int seat = (table.first + place) & 3;
-        const int suit = StandardChoice(table, seat, table.secondTurn);
+        const int suit = sampler.StandardChoice(table, seat, table.secondTurn);
         if (suit >= 0)
         {
             return Round(table, seat, suit);
@@ -258,7 +178,7 @@ std::optional<int> BidPlanner::AfterPass(const Table& table)
     for (int place = 0; place < table.place; ++place)
     {
         const int seat = (table.first + place) & 3;
-        const int suit = StandardChoice(table, seat, true);
+        const int suit = sampler.StandardChoice(table, seat, true);
         if (suit >= 0)
         {
             return Round(table, seat, suit);

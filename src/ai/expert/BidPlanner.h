@@ -1,18 +1,15 @@
 #pragma once
 
-#include "ai/bot/BeloteBot.h"
+#include "ai/expert/BidDealSampler.h"
+#include "ai/expert/BiddingTable.h"
 #include "ai/expert/BotPlayout.h"
 #include "ai/expert/ExpertSettings.h"
-#include "ai/expert/SearchRandom.h"
-#include "engine/cards/CardCollection.h"
-#include "engine/game/Bid.h"
 #include "engine/players/BidDecision.h"
 #include "engine/players/PlayerGetBidContext.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace Belot::AI::Expert
 {
@@ -44,40 +41,15 @@ public:
                                       const Engine::Players::PlayerGetBidContext& context);
 
 private:
-    // What the seat knows at its turn.
-    struct Table
-    {
-        int me = 0;
-        int first = 0;
-        // The seat's place in the bidding order of its turn (0: it bids first).
-        int place = 0;
-        bool secondTurn = false;
-        int turnedSuit = 0;
-        const Engine::Cards::Card* turnedUp = nullptr;
-        std::uint32_t hand = 0;
-    };
-
-    // Draws the other seats' five cards into `fives` and the rest of the deck into `stock`, so that
-    // every seat that has passed would have passed by the standard bidding (as far as a few tries
-    // find such a deal).
-    void Draw(const Table& table, SearchRandom& random);
-    // The standard bidding's choice for a seat's five cards: a suit number, or -1 for pass.
-    int StandardChoice(const Table& table, int seat, bool secondTurn);
     // The round's points for the seat's team when `taker` takes `trump` on the drawn deal.
-    int Round(const Table& table, int taker, int trump);
-    // The same when the seat passes and the bidding goes on, each seat bidding as the standard
-    // player would; none when the bidding comes back to the seat in the second turn.
-    std::optional<int> AfterPass(const Table& table);
+    int Round(const BiddingTable& table, int taker, int trump);
+    // The same when the seat passes and the bidding goes on, each other seat bidding as the
+    // standard player would; none when the bidding comes back to the seat in the second turn.
+    std::optional<int> AfterPass(const BiddingTable& table);
 
     ExpertSettings settings;
-    Bot::BeloteBot standard;
+    BidDealSampler sampler;
     BotPlayout playout;
-    std::array<std::uint32_t, 4> fives{};
-    std::array<std::int8_t, 11> stock{};
-    Engine::Cards::CardCollection bidHand;
-    std::vector<Engine::Game::Bid> noBids;
-    Engine::Game::Bid bidContract;
-    Engine::Players::PlayerGetBidContext bidContext;
     std::array<double, 4> expectations{};
     double passExpectation = 0.0;
 };
