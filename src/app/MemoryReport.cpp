@@ -121,7 +121,7 @@ nlohmann::ordered_json MemoryReport::Collect(const Parts& parts)
         std::size_t bytes = 0;
         for (const auto& clip : parts.Sounds->ReadyClips())
         {
-            bytes += clip->Samples.size() * sizeof(clip->Samples[0]);
+            bytes += clip->Samples.size() * sizeof(clip->Samples[0]) + clip->Compressed.size();
         }
         report["sound clips"] = bytes;
     }

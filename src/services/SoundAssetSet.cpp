@@ -1,5 +1,6 @@
 #include "services/SoundAssetSet.h"
 
+#include "platform/sound/FlacClip.h"
 #include "platform/sound/MusicSynthesizer.h"
 #include "platform/sound/SoundSynthesizer.h"
 
@@ -79,7 +80,8 @@ std::shared_ptr<SoundAssetSet> SoundAssetSet::SynthesizeLater()
     clips.RoundLose = schedule(SoundSynthesizer::RoundLose);
     clips.Win = schedule(SoundSynthesizer::Win);
     clips.Lose = schedule(SoundSynthesizer::Lose);
-    clips.BgMusic = schedule(MusicSynthesizer::BackgroundMusic);
+    // The music is long: it is kept losslessly compressed and decoded as it plays.
+    clips.BgMusic = schedule([] { return Platform::CompressClip(MusicSynthesizer::BackgroundMusic()); });
 
     auto set = std::make_shared<SoundAssetSet>(std::move(clips));
     set->_startAllowed = false;

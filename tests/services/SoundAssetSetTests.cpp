@@ -1,5 +1,6 @@
 #include "services/SoundAssetSet.h"
 
+#include "platform/sound/FlacClip.h"
 #include "platform/sound/MusicSynthesizer.h"
 #include "platform/sound/SoundSynthesizer.h"
 #include "services/SoundClipAnalysis.h"
@@ -230,7 +231,12 @@ TEST(SoundAssetSet, SynthesizeFillsEveryClipAndRendersTheMusicAside)
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(assets->IsBgMusicReady());
     EXPECT_TRUE(music->Loop);
-    EXPECT_EQ(music->Samples, MusicSynthesizer::BackgroundMusic().Samples);
+    // kept compressed, and decoding gives back every sample exactly
+    const AudioClip rendered = MusicSynthesizer::BackgroundMusic();
+    ASSERT_TRUE(music->IsCompressed());
+    EXPECT_LT(music->Compressed.size(), rendered.Samples.size() * sizeof(std::int16_t) / 2);
+    EXPECT_EQ(music->FrameCount(), rendered.FrameCount());
+    EXPECT_EQ(Platform::DecompressClip(*music).Samples, rendered.Samples);
 }
 
 TEST(SoundAssetSet, ReadyClipsAreHandedOutAsTheyAreAndMissingOnesAreNull)

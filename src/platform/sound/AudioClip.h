@@ -20,9 +20,18 @@ struct AudioClip
     std::vector<std::int16_t> Samples;
     // A looping clip is made so that its end joins its start without a seam.
     bool Loop = false;
+    // A long clip (the music) may hold its samples losslessly compressed (FLAC) instead, decoded
+    // as it plays; Samples is then empty and CompressedFrames counts the frames.
+    std::vector<std::uint8_t> Compressed;
+    std::size_t CompressedFrames = 0;
 
+    bool IsCompressed() const { return !Compressed.empty(); }
     std::size_t FrameCount() const
     {
+        if (IsCompressed())
+        {
+            return CompressedFrames;
+        }
         return Channels > 0 ? Samples.size() / static_cast<std::size_t>(Channels) : 0;
     }
     double DurationSeconds() const
