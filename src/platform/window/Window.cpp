@@ -1,6 +1,8 @@
 #include "platform/window/Window.h"
 
 #include "platform/graphics/SurfacePtr.h"
+#include "log/Log.h"
+#include "platform/window/SoftwareRasteriser.h"
 
 #include <SDL_image.h>
 
@@ -51,6 +53,18 @@ Window::Window(const WindowOptions& options)
     if (options.Renderer == RendererChoice::Automatic)
     {
         _renderer = SDL_CreateRenderer(_window, -1, options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        // Without a graphics card the GL driver draws on the processor, far slower than SDL's own
+        // software renderer; unless the renderer was named, the game takes SDL's instead.
+        const std::string glName = driver == nullptr ? OpenGlRendererName(_renderer) : std::string();
+        if (IsSoftwareRasteriser(glName))
+        {
+            Log::Info("The OpenGL driver \"{}\" draws on the processor: the game draws with SDL's software "
+                      "renderer",
+                      glName);
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        }
     }
     if (!_renderer)
     {
