@@ -1,5 +1,6 @@
 #include "app/ArtLoader.h"
 
+#include "platform/art/ArtNames.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/SpriteRegistry.h"
@@ -203,7 +204,8 @@ ArtLoader::Prepared ArtLoader::Prepare(ArtCatalog& catalog, const std::vector<st
     {
         const ArtPicture& picture = catalog.Get(name);
         prepared.Pictures.emplace(name, &picture);
-        if (WantsOwnTexture(picture))
+        // The logo is drawn by the loading screen alone: on a texture of its own it goes with the screen.
+        if (WantsOwnTexture(picture) || name == Platform::Art::ArtNames::Logo)
         {
             prepared.OwnTextureNames.push_back(name);
         }

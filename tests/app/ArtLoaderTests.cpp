@@ -70,6 +70,16 @@ TEST_P(ArtLoaderScale, TheWindowGetsTheLoadingScreensPicturesFirstAndEverythingA
     const auto card = _sprites->Find(Art::CardFace(0, 0));
     ASSERT_NE(card, nullptr);
     EXPECT_FLOAT_EQ(card->PixelsPerUnit(), static_cast<float>(GetParam().Window));
+
+    // The logo, drawn by the loading screen alone, shares its texture with no other picture, so
+    // that the texture can go with that screen
+    for (const std::string& name : _sprites->Names())
+    {
+        if (name != Art::Logo)
+        {
+            EXPECT_NE(_sprites->Get(name)->SharedTexture(), logo->SharedTexture()) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ArtLoaderScale,

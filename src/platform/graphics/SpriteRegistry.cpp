@@ -13,6 +13,11 @@ void SpriteRegistry::Add(const std::string& name, std::shared_ptr<const Sprite> 
     _sprites[name] = std::move(sprite);
 }
 
+void SpriteRegistry::Remove(const std::string& name)
+{
+    _sprites.erase(name);
+}
+
 void SpriteRegistry::AddAtlas(const SpriteAtlas& atlas, const std::string& prefix)
 {
     for (const auto& [name, sprite] : atlas.Sprites())

@@ -23,6 +23,9 @@ public:
     void Add(const std::string& name, std::shared_ptr<const Sprite> sprite);
     // Every sprite of the atlas under prefix + its own name.
     void AddAtlas(const SpriteAtlas& atlas, const std::string& prefix = {});
+    // Drops the registry's hold on a sprite (nothing for an unknown name); the sprite, and its
+    // texture when nothing else shares it, go once its last user lets go.
+    void Remove(const std::string& name);
 
     // Look-up: Find gives null for an unknown name, Get throws std::out_of_range naming it.
     std::shared_ptr<const Sprite> Find(const std::string& name) const;

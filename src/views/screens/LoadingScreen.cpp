@@ -58,6 +58,14 @@ void LoadingScreen::BuildTemplate()
     _loadingImage->SetFillAmount(0.0f);
 }
 
+void LoadingScreen::OnDestroy()
+{
+    // The logo is drawn by this screen alone, which is made once at start-up and never comes back:
+    // its picture (a texture of its own) goes with the screen.
+    Context().Sprites.Remove(std::string(Art::Logo));
+    BaseScreen::OnDestroy();
+}
+
 ViewTask LoadingScreen::show(Callback beforeShow, Callback afterShow)
 {
     return FadeIn(_showHideDuration, std::move(beforeShow), std::move(afterShow), TouchesFrom::End);

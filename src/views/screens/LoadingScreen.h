@@ -32,6 +32,7 @@ protected:
     ViewTask hide(Callback beforeHide, Callback afterHide) override;
     void OnInitialize(const IViewDataContainer* dataContainer) override;
     void OnDeInitialize() override;
+    void OnDestroy() override;
 
 private:
     void BuildTemplate();

@@ -1,6 +1,10 @@
 #include "views/screens/ScreensTestSupport.h"
 
 #include "network/data/ReconnectBody.h"
+#include "platform/art/ArtNames.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRegistry.h"
+#include "platform/ui/Picture.h"
 #include "views/screens/LoadingScreen.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +112,29 @@ TEST_F(LoadingScreenView, TearingTheSceneDownWithTheLoadingScreenAsksNothing)
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_TRUE(sound.isMusicMuted);
     EXPECT_EQ(popups->Current(), nullptr);
+}
+
+TEST_F(LoadingScreenView, OnceGoneItNoLongerHoldsTheLogoWhichNothingElseDraws)
+{
+    // Given the logo as the art registers it (a picture of its own), shown by the loading screen
+    std::weak_ptr<const Platform::Sprite> logo;
+    {
+        auto picture = Platform::Sprite::FromImage(
+            scene.window.Renderer(), Platform::Image{8, 4, std::vector<std::uint32_t>(32, 0xFFCC9933u)},
+            Platform::SpriteOptions{"logo", {}});
+        logo = picture;
+        scene.sprites.Add(std::string(Platform::Art::ArtNames::Logo), std::move(picture));
+    }
+    LoadingScreen& loading = Start(Inactive());
+    EXPECT_EQ(dynamic_cast<Platform::UI::Picture*>(loading.FindDescendant("_logo"))->GetSprite(),
+              logo.lock());
+
+    // When it has shown the way to the lobby and gone
+    scene.Step(8.0);
+    ASSERT_EQ(handle.Get(), nullptr);
+    scene.Step(0.1);
+
+    // Then the registry has let the logo go and its texture is freed
+    EXPECT_FALSE(scene.sprites.Has(std::string(Platform::Art::ArtNames::Logo)));
+    EXPECT_TRUE(logo.expired());
 }
