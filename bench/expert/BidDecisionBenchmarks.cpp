@@ -1,3 +1,4 @@
+#include "common/Percentile.h"
 #include "ai/bot/BeloteBot.h"
 #include "ai/expert/BidPlanner.h"
 #include "ai/expert/ExpertPlayer.h"
@@ -89,16 +90,7 @@ const std::array<std::vector<std::unique_ptr<StoredBid>>, 2>& QuestionsByTurn()
     return byTurn;
 }
 
-double Percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-    {
-        return 0;
-    }
-    const auto place = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(place), values.end());
-    return values[place];
-}
+using BeloteBench::Percentile;
 
 // One bid decision of an Expert seat with the default settings, over the recorded questions of one
 // bidding turn. Each question is timed alone; the row reports the median, the 99th percentile and

@@ -1,3 +1,4 @@
+#include "common/Percentile.h"
 #include "ai/bot/BeloteBot.h"
 #include "ai/expert/CardPlanner.h"
 #include "ai/expert/ExpertPlayer.h"
@@ -77,16 +78,7 @@ const std::array<std::vector<std::unique_ptr<StoredQuestion>>, 9>& PositionsByTr
     return byTrick;
 }
 
-double Percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-    {
-        return 0;
-    }
-    const auto place = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(place), values.end());
-    return values[place];
-}
+using BeloteBench::Percentile;
 
 // One card decision of an Expert seat with the default settings, over the recorded positions of
 // one trick (0: every trick but the first). Each position is timed alone; the row reports the
