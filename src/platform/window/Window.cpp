@@ -2,6 +2,7 @@
 
 #include "platform/graphics/SurfacePtr.h"
 #include "log/Log.h"
+#include "platform/window/GraphicsDevice.h"
 #include "platform/window/SoftwareRasteriser.h"
 
 #include <SDL_image.h>
@@ -50,11 +51,17 @@ Window::Window(const WindowOptions& options)
         throw SdlError("Cannot open the window");
     }
     SDL_SetWindowMinimumSize(_window, 480, 270);
-    if (options.Renderer == RendererChoice::Automatic)
+    // Without a graphics card the GL driver draws on the processor, far slower than SDL's own
+    // software renderer; unless the renderer was named, the game takes SDL's instead. Where no
+    // graphics device is there at all, the GL driver is not even opened to ask.
+    if (options.Renderer == RendererChoice::Automatic && driver == nullptr && !MayHaveGraphicsDevice())
+    {
+        Log::Info("No graphics device is present: the game draws with SDL's software renderer");
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
+    else if (options.Renderer == RendererChoice::Automatic)
     {
         _renderer = SDL_CreateRenderer(_window, -1, options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        // Without a graphics card the GL driver draws on the processor, far slower than SDL's own
-        // software renderer; unless the renderer was named, the game takes SDL's instead.
         const std::string glName = driver == nullptr ? OpenGlRendererName(_renderer) : std::string();
         if (IsSoftwareRasteriser(glName))
         {
