@@ -37,6 +37,15 @@ void ExpectBubbleReadable(const AppTest::AppHarness& harness, const Seat& seat, 
     EXPECT_GE(bubble.Y, Canvas.Y);
     EXPECT_LE(bubble.Right(), Canvas.Right());
     EXPECT_LE(bubble.Bottom(), Canvas.Bottom());
+    // Its body (above the strip its tail points from) leaves the seat's contract chip and dealer
+    // marker in sight.
+    Platform::Rect body = bubble;
+    body.H -= Seat::BubbleTailHeight * bubble.W / At(seat, "_speechBubble").Size().X;
+    for (const char* marker : {"_suitHolder", "_dealerMarker"})
+    {
+        const Platform::Rect covered = body.Intersection(At(seat, marker).WorldBounds());
+        EXPECT_TRUE(covered.IsEmpty()) << marker << " covered by " << covered.W << " x " << covered.H;
+    }
 }
 } // namespace
 

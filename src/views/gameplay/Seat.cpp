@@ -42,7 +42,6 @@ constexpr float RingSize = 136.0f;
 
 // The bubble: its tail's tip (bottom left of the picture) is where it swings from.
 constexpr float BubbleWidth = 300.0f;
-constexpr float TailHeight = 30.0f;
 constexpr float TailTipX = 18.0f;
 constexpr float TailTipFromBottom = 5.0f;
 constexpr float BubblePadding = 20.0f;
@@ -52,8 +51,8 @@ constexpr float BubbleSuitSize = 60.0f;
 
 // Where each seat's bubble points from, by seat index (South, East, North, West), from the
 // avatar's centre: South's rises above it, clear of the hand; East's and West's open from the
-// avatar's side towards the table, under the score panels; North's hangs down on the left of the
-// avatar, clear of its name.
+// avatar's side towards the table, under the score panels (West's clear of the contract chip at
+// the avatar's upper right); North's hangs down on the left of the avatar, clear of its name.
 struct BubblePlacement
 {
     Vec2 Tip;
@@ -63,7 +62,7 @@ constexpr std::array<BubblePlacement, 4> BubblePlacements{{
     {{-30.0f, -66.0f}, false},
     {{-64.0f, 30.0f}, true},
     {{-140.0f, -30.0f}, false},
-    {{64.0f, 30.0f}, false},
+    {{92.0f, 26.0f}, false},
 }};
 
 std::string BidKey(int bidType)
@@ -291,7 +290,7 @@ void Seat::Build()
     const BubblePlacement& placement = BubblePlacements[static_cast<std::size_t>(_playerID & 3)];
     _speechBubble = Add<Platform::UI::OpacityGroup>("_speechBubble");
     _speechBubble->SetAnchor({0.0f, 0.0f});
-    _speechBubble->SetSize({BubbleWidth, MinBodyHeight + TailHeight});
+    _speechBubble->SetSize({BubbleWidth, MinBodyHeight + BubbleTailHeight});
     _speechBubble->SetAnchoredPosition(Vec2{Centre, Centre} + placement.Tip);
     _speechBubble->SetAlpha(0.0f);
     _speechBubble->SetBlocksTouches(false);
@@ -310,7 +309,7 @@ void Seat::Build()
     }
 
     _bubbleContent = _speechBubble->Add<Platform::UI::Node>("_bubbleContent");
-    _bubbleContent->Stretch({0.0f, 0.0f, 0.0f, TailHeight});
+    _bubbleContent->Stretch({0.0f, 0.0f, 0.0f, BubbleTailHeight});
     _bubbleContent->SetPivot({0.5f, 0.5f});
     // North's bubble hangs upside down; its words do not.
     if (_playerID == NorthSeat)
@@ -366,7 +365,7 @@ void Seat::OpenBubble(const std::string& text, bool withSuit)
 
     // Declarations list one per line; the bubble grows with them and keeps its tip in place.
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    const float height = std::max(MinBodyHeight, 2.0f * 14.0f + lines * LineHeight) + TailHeight;
+    const float height = std::max(MinBodyHeight, 2.0f * 14.0f + lines * LineHeight) + BubbleTailHeight;
     const bool mirrored = BubblePlacements[static_cast<std::size_t>(_playerID & 3)].Mirrored;
     const float tipX = mirrored ? BubbleWidth - TailTipX : TailTipX;
     _speechBubble->SetSize({BubbleWidth, height});

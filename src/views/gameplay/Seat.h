@@ -34,6 +34,8 @@ class Seat : public BaseView
 {
 public:
     static constexpr float AvatarSize = 120.0f;
+    // The strip under the bubble's body that holds its tail.
+    static constexpr float BubbleTailHeight = 30.0f;
     static constexpr double BubbleFadeDuration = 0.5;
     static constexpr double BubbleTurnDuration = 0.3;
     static constexpr double RingFadeDuration = 0.2;
