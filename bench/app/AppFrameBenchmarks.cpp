@@ -169,7 +169,7 @@ void BusyTableFrame(benchmark::State& state)
     BuildTable(game, static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
-        game.app->Stage().Invalidate();
+        game.app->Loop().RequestRedraw();
         game.Frame();
     }
 }

@@ -296,7 +296,7 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
             Bench::AllocationCounter counter;
             if (redraw)
             {
-                game.app->Stage().Invalidate();
+                game.app->Loop().RequestRedraw();
                 game.Frame(1e-6);
             }
             else

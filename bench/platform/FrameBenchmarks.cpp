@@ -128,7 +128,7 @@ void BusyFrame(benchmark::State& state)
     BusyTable scene;
     for (auto _ : state)
     {
-        scene.stage.Invalidate();
+        scene.loop.RequestRedraw();
         scene.clock.Advance(1.0 / 60.0);
         scene.loop.RunFrame();
     }

@@ -116,7 +116,7 @@ public:
     // A PNG of the window now, in the build's test-output folder.
     void Screenshot(const std::string& fileName)
     {
-        app->Stage().Invalidate();
+        app->Loop().RequestRedraw();
         Step(FrameSeconds);
         app->AppWindow().SaveScreenshot((std::filesystem::path(BELOTE_TEST_OUTPUT_DIR) / fileName).string());
     }

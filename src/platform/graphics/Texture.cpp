@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowPixels.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -94,8 +95,14 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
 }
 
 Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque)
-    : _texture(texture), _width(width), _height(height), _opaque(opaque)
+    : _texture(texture), _id(NewId()), _width(width), _height(height), _opaque(opaque)
 {
+}
+
+std::uint64_t Texture::NewId()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 Uint32 Texture::OpaqueFormatFor(SDL_Renderer* renderer)

@@ -31,6 +31,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     SDL_Texture* Handle() const { return _texture; }
+    // Unique to this texture in the process and never given again (a texture made where a freed
+    // one was may have its address, not its pixels): what tells frames apart that draw them.
+    std::uint64_t Id() const { return _id; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Every pixel fully opaque: drawn without blending unless faded.
@@ -45,8 +48,13 @@ public:
     // The memory the picture takes on the renderer, in bytes (four per pixel).
     std::size_t ByteSize() const { return static_cast<std::size_t>(_width) * _height * 4; }
 
+    // A fresh identity for any picture whose pixels are not those of a texture: a render target
+    // drawn into.
+    static std::uint64_t NewId();
+
 private:
     SDL_Texture* _texture;
+    std::uint64_t _id;
     int _width;
     int _height;
     bool _opaque;

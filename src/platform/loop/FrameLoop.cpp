@@ -8,6 +8,8 @@ namespace Platform
 
 FrameLoop::FrameLoop(const FrameLoopParts& parts) : _parts(parts), _wake(std::make_shared<WakeSignal>())
 {
+    // Nothing is on the window yet.
+    _shown.MarkUnknown();
     _eventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     _wake->EventType = SDL_RegisterEvents(1);
     // The game thread posts; a user event wakes the loop from its sleep. The signal is shared so
@@ -69,21 +71,34 @@ void FrameLoop::RunFrame()
 
     if (_parts.Stage.NeedsRedraw() || _redrawRequested)
     {
-        if (_parts.AppWindow)
-        {
-            _parts.Stage.Draw(_parts.AppWindow->Renderer(), _parts.AppWindow->Transform());
-            _parts.AppWindow->Present();
-        }
-        else
-        {
-            _parts.Stage.Draw(nullptr, Transform());
-        }
-        ++_framesDrawn;
-        _redrawRequested = false;
+        DrawIfChanged();
     }
     _timers.RunEndOfFrame();
     _parts.Stage.FreeDestroyedNodes();
     FrameEnded.Raise(_frame);
+}
+
+void FrameLoop::DrawIfChanged()
+{
+    UI::Stage& stage = _parts.Stage;
+    Window* window = _parts.AppWindow;
+    if (!window)
+    {
+        stage.Draw(nullptr, Transform());
+        ++_framesDrawn;
+        _redrawRequested = false;
+        return;
+    }
+    if (!_redrawRequested && stage.Record(window->Renderer(), window->Transform()).Matches(_shown))
+    {
+        stage.SkipRedraw();
+        ++_framesSkipped;
+        return;
+    }
+    _shown = stage.Draw(window->Renderer(), window->Transform());
+    window->Present();
+    ++_framesDrawn;
+    _redrawRequested = false;
 }
 
 void FrameLoop::Run()
@@ -292,6 +307,11 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         lifecycle.NotifyPaused(false);
+        // The window's pixels may have been lost while it was away.
+        _redrawRequested = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        _redrawRequested = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         lifecycle.NotifyFocus(true);
@@ -307,8 +327,10 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event)
             _parts.AppWindow->UpdateTransform();
             SetRefreshRate(_parts.AppWindow->RefreshRate());
         }
-        // Widgets moved on the window even though nothing in the tree changed.
+        // Widgets moved on the window even though nothing in the tree changed, and the window's
+        // pixels are new.
         _parts.Stage.Invalidate();
+        _redrawRequested = true;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         _redrawRequested = true;

@@ -34,8 +34,11 @@ struct FrameLoopParts
 
 // The main thread's loop. One frame: read the clock, take the window's events (touches, keys,
 // typed text, lifecycle), run the work the game thread posted, the due timers and the tweens,
-// free destroyed nodes, draw if anything changed, run end-of-frame callbacks. Between frames it
-// sleeps until the next event or deadline: an idle table draws nothing and uses no CPU.
+// free destroyed nodes, draw if anything visibly changed, run end-of-frame callbacks. Between
+// frames it sleeps until the next event or deadline: an idle table draws nothing and uses no CPU.
+// A change that would leave every pixel as it is (a move by a fraction of a pixel where pictures
+// land on whole ones, a fade by less than a step of opacity, a node hidden under a cover) is
+// recorded, found equal to what the window shows, and neither drawn nor presented.
 class FrameLoop
 {
 public:
@@ -76,7 +79,13 @@ public:
     // frame took all of it), else until the deadline in real seconds, a second at most.
     static int SleepMilliseconds(double wakeDelay, double frameElapsed, double period, double timeScale);
     std::uint64_t FrameNumber() const { return _frame; }
+    // Frames drawn and presented, and frames that asked for a redraw but would have drawn
+    // exactly the picture already on the window, so were neither drawn nor presented.
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
+    std::uint64_t FramesSkipped() const { return _framesSkipped; }
+    // The next frame is drawn and presented even if it would look the same: for whatever reads
+    // the window's pixels (a screenshot), as a renderer may leave them undefined after a present.
+    void RequestRedraw() { _redrawRequested = true; }
 
     // Raised at the very end of every frame with its number (the widget dump listens).
     Common::Event<std::uint64_t> FrameEnded;
@@ -96,6 +105,7 @@ private:
     Vec2 ToCanvas(Vec2 windowPoints) const;
     Vec2 FingerToCanvas(float x, float y) const;
     void WaitForWork(std::uint64_t frameStartTicks);
+    void DrawIfChanged();
 
     FrameLoopParts _parts;
     Timers _timers;
@@ -109,6 +119,9 @@ private:
     double _animationPeriod = FramePeriod;
     std::uint64_t _frame = 0;
     std::uint64_t _framesDrawn = 0;
+    std::uint64_t _framesSkipped = 0;
+    // What the window shows: the digest of the last frame drawn and presented.
+    UI::FrameDigest _shown;
     SDL_FingerID _finger = 0;
     bool _fingerDown = false;
 };

@@ -15,6 +15,17 @@ SDL_Color ToSdl(const Color& color)
     return {color.R8(), color.G8(), color.B8(), color.A8()};
 }
 
+// What each noted drawing is, so that different drawings with equal values differ.
+enum Note : std::uint64_t
+{
+    FillNote = 0xF111,
+    FillPixelsNote,
+    CopyNote,
+    CopyPixelsNote,
+    TrianglesNote,
+    ClipNote,
+};
+
 SDL_Rect ToPixelRect(const Rect& rect)
 {
     const int left = static_cast<int>(std::floor(rect.X));
@@ -25,14 +36,58 @@ SDL_Rect ToPixelRect(const Rect& rect)
 }
 } // namespace
 
-DrawContext::DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels)
-    : _renderer(renderer), _fonts(fonts), _canvasScale(canvasScale), _clip(clipPixels), _canvas(clipPixels),
-      _window(clipPixels)
+DrawContext::DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels,
+                         FrameDigest* digest, DrawPass pass)
+    : _renderer(renderer), _fonts(fonts), _canvasScale(canvasScale), _digest(digest), _pass(pass),
+      _clip(clipPixels), _canvas(clipPixels), _window(clipPixels)
 {
     SDL_RendererInfo info{};
     _software =
         renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software)
+    {
+        // The cut to whole pixels is made after SDL's own scale and viewport offset; with none
+        // set, on the values given.
+        float scaleX = 1.0f, scaleY = 1.0f;
+        SDL_Rect viewport{};
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        SDL_RenderGetViewport(renderer, &viewport);
+        _wholePixels = scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0;
+    }
     ApplyClip();
+}
+
+SDL_Surface* DrawContext::WritablePixels() const
+{
+    if (!IsRecording())
+    {
+        return WindowPixels::Writable(_renderer);
+    }
+    if (!_surfaceLooked)
+    {
+        _recordedSurface = WindowPixels::Surface(_renderer);
+        _surfaceLooked = true;
+    }
+    return _recordedSurface;
+}
+
+void DrawContext::NoteDestination(const SDL_FRect& to) const
+{
+    if (_wholePixels)
+    {
+        _digest->Add(SDL_Rect{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                              static_cast<int>(to.h)});
+    }
+    else
+    {
+        _digest->Add(to);
+    }
+}
+
+void DrawContext::NoteColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const
+{
+    _digest->Add(static_cast<std::uint64_t>(r) << 24 | static_cast<std::uint64_t>(g) << 16 |
+                 static_cast<std::uint64_t>(b) << 8 | a);
 }
 
 void DrawContext::SetNode(const Affine& transform, float alpha)
@@ -56,7 +111,19 @@ void DrawContext::FillRect(const Rect& local, const Color& color)
             return;
         }
         const SDL_FRect target{box.X, box.Y, box.W, box.H};
-        SDL_SetRenderDrawBlendMode(_renderer, tint.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_BlendMode blend = tint.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (_digest)
+        {
+            _digest->Add(std::uint64_t{FillNote});
+            NoteDestination(target);
+            NoteColor(tint.R8(), tint.G8(), tint.B8(), tint.A8());
+            _digest->Add(static_cast<int>(blend));
+        }
+        if (IsRecording())
+        {
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
         SDL_SetRenderDrawColor(_renderer, tint.R8(), tint.G8(), tint.B8(), tint.A8());
         SDL_RenderFillRectF(_renderer, &target);
         return;
@@ -94,17 +161,43 @@ void DrawContext::DrawTexture(const Texture& texture, const SDL_FRect& source, c
         if (unscaled && !_copyMode && !texture.CpuPixels().empty() && from.x + from.w <= texture.Width() &&
             from.y + from.h <= texture.Height())
         {
-            if (SDL_Surface* surface = WindowPixels::Writable(_renderer))
+            if (SDL_Surface* surface = WritablePixels())
             {
+                const int x = static_cast<int>(std::lround(box.X));
+                const int y = static_cast<int>(std::lround(box.Y));
+                if (_digest)
+                {
+                    _digest->Add(std::uint64_t{CopyPixelsNote});
+                    _digest->Add(texture.Id());
+                    _digest->Add(from);
+                    _digest->Add(SDL_Rect{x, y, 0, 0});
+                    NoteColor(color.R8(), color.G8(), color.B8(), color.A8());
+                }
+                if (IsRecording())
+                {
+                    return;
+                }
                 const std::uint32_t* pixels = texture.CpuPixels().data() +
                                               static_cast<std::ptrdiff_t>(from.y) * texture.Width() + from.x;
-                WindowPixels::Blend(
-                    *surface, pixels, texture.Width(), from.w, from.h, static_cast<int>(std::lround(box.X)),
-                    static_cast<int>(std::lround(box.Y)), PixelClip(), color, texture.IsOpaque());
+                WindowPixels::Blend(*surface, pixels, texture.Width(), from.w, from.h, x, y, PixelClip(),
+                                    color, texture.IsOpaque());
                 return;
             }
         }
         const SDL_FRect to{box.X, box.Y, box.W, box.H};
+        if (_digest)
+        {
+            _digest->Add(std::uint64_t{CopyNote});
+            _digest->Add(texture.Id());
+            _digest->Add(from);
+            NoteDestination(to);
+            NoteColor(color.R8(), color.G8(), color.B8(), color.A8());
+            _digest->Add(static_cast<int>(BlendFor(texture, color.A8())));
+        }
+        if (IsRecording())
+        {
+            return;
+        }
         SDL_SetTextureColorMod(texture.Handle(), color.R8(), color.G8(), color.B8());
         SDL_SetTextureAlphaMod(texture.Handle(), color.A8());
         PrepareBlend(texture, color.A8());
@@ -139,6 +232,24 @@ void DrawContext::DrawTriangles(const Texture* texture, std::vector<SDL_Vertex> 
         vertex.color = color;
     }
     SDL_Texture* handle = texture ? texture->Handle() : nullptr;
+    if (_digest)
+    {
+        // Triangles are placed to the fraction of a pixel on every renderer.
+        _digest->Add(std::uint64_t{TrianglesNote});
+        _digest->Add(texture ? texture->Id() : std::uint64_t{0});
+        NoteColor(color.r, color.g, color.b, color.a);
+        _digest->Add(texture ? static_cast<int>(BlendFor(*texture, color.a))
+                             : static_cast<int>(_copyMode ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND));
+        for (const SDL_Vertex& vertex : vertices)
+        {
+            _digest->Add(
+                SDL_FRect{vertex.position.x, vertex.position.y, vertex.tex_coord.x, vertex.tex_coord.y});
+        }
+    }
+    if (IsRecording())
+    {
+        return;
+    }
     if (handle)
     {
         SDL_SetTextureColorMod(handle, 255, 255, 255);
@@ -154,6 +265,11 @@ void DrawContext::DrawTriangles(const Texture* texture, std::vector<SDL_Vertex> 
     {
         texture->PrepareBlend(255);
     }
+}
+
+SDL_BlendMode DrawContext::BlendFor(const Texture& texture, std::uint8_t alpha) const
+{
+    return _copyMode || (texture.IsOpaque() && alpha == 255) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 void DrawContext::PrepareBlend(const Texture& texture, std::uint8_t alpha) const
@@ -204,14 +320,20 @@ bool DrawContext::BlendIntoWindowSurface(const Rect& pixels, const Color& tint)
     {
         return false;
     }
-    SDL_Surface* surface = WindowPixels::Writable(_renderer);
+    SDL_Surface* surface = WritablePixels();
     if (!surface)
     {
         return false;
     }
     const SDL_Rect area = ToPixelRect(pixels.Intersection(_clip).Intersection(
         {0.0f, 0.0f, static_cast<float>(surface->w), static_cast<float>(surface->h)}));
-    if (area.w > 0 && area.h > 0)
+    if (_digest)
+    {
+        _digest->Add(std::uint64_t{FillPixelsNote});
+        _digest->Add(area);
+        NoteColor(tint.R8(), tint.G8(), tint.B8(), tint.A8());
+    }
+    if (area.w > 0 && area.h > 0 && !IsRecording())
     {
         WindowPixels::Fill(*surface, area, tint);
     }
@@ -226,7 +348,15 @@ SDL_Rect DrawContext::PixelClip() const
 void DrawContext::ApplyClip() const
 {
     const SDL_Rect clip = ToPixelRect(_clip);
-    SDL_RenderSetClipRect(_renderer, &clip);
+    if (_digest)
+    {
+        _digest->Add(std::uint64_t{ClipNote});
+        _digest->Add(clip);
+    }
+    if (!IsRecording())
+    {
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
 }
 
 } // namespace Platform::UI

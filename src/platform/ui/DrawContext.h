@@ -5,6 +5,7 @@
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/Rect.h"
 #include "platform/graphics/Texture.h"
+#include "platform/ui/FrameDigest.h"
 
 #include <SDL.h>
 
@@ -14,13 +15,23 @@
 namespace Platform::UI
 {
 
+// Drawing for real, or only recording into the frame's digest what would be drawn: a recording
+// touches neither the renderer nor any node's caches.
+enum class DrawPass
+{
+    Draw,
+    Record,
+};
+
 // What a node draws with: the renderer, the transform from its local units to output pixels,
 // the opacity it inherits and the clip in force. Axis-aligned pictures go through the renderer's
-// fast copy; rotated or skewed ones become two textured triangles.
+// fast copy; rotated or skewed ones become two textured triangles. With a digest, every drawing
+// is also noted in it as the pixels it decides (see FrameDigest).
 class DrawContext
 {
 public:
-    DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels);
+    DrawContext(SDL_Renderer* renderer, Fonts* fonts, float canvasScale, Rect clipPixels,
+                FrameDigest* digest = nullptr, DrawPass pass = DrawPass::Draw);
 
     SDL_Renderer* Renderer() const { return _renderer; }
     Fonts* GetFonts() const { return _fonts; }
@@ -33,6 +44,12 @@ public:
     bool IsSoftware() const { return _software; }
     // Drawing into a picture cache: pixels are copied as they are, transparency included.
     void SetCopyMode(bool copy) { _copyMode = copy; }
+    // Recording only: a node must draw nothing and make, change or free none of its caches.
+    bool IsRecording() const { return _pass == DrawPass::Record; }
+    // Where drawings are noted (null: nowhere).
+    FrameDigest* Digest() const { return _digest; }
+    // The window's pixels when drawing may write them straight (see WindowPixels), else null.
+    SDL_Surface* WritablePixels() const;
 
     // Drawing in the node's local units; colours are multiplied by the inherited opacity.
     void FillRect(const Rect& local, const Color& color);
@@ -61,7 +78,12 @@ public:
 
 private:
     void ApplyClip() const;
+    SDL_BlendMode BlendFor(const Texture& texture, std::uint8_t alpha) const;
     void PrepareBlend(const Texture& texture, std::uint8_t alpha) const;
+    // A destination as the renderer turns it into pixels: SDL's software renderer cuts each of
+    // a rectangle's values to a whole pixel, other renderers place it to the fraction.
+    void NoteDestination(const SDL_FRect& to) const;
+    void NoteColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
     // A translucent colour over a large area, blended straight into the window's pixels: SDL's
     // software fill blends pixel by pixel through a generic path that costs several times more.
     bool BlendIntoWindowSurface(const Rect& pixels, const Color& tint);
@@ -69,7 +91,12 @@ private:
     SDL_Renderer* _renderer;
     Fonts* _fonts;
     float _canvasScale;
+    FrameDigest* _digest;
+    DrawPass _pass;
     bool _software = false;
+    bool _wholePixels = false;
+    mutable SDL_Surface* _recordedSurface = nullptr;
+    mutable bool _surfaceLooked = false;
     bool _copyMode = false;
     Affine _transform;
     float _alpha = 1.0f;

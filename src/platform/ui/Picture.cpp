@@ -127,8 +127,9 @@ Coverage Picture::DrawnCoverage(const Affine& world, float alpha, const Rect& ou
 
 void Picture::DrawSprite(DrawContext& context, const Sprite* sprite, const Color& color) const
 {
-    if (sprite && context.IsSoftware() && IsCostly(context, *sprite))
+    if (sprite && context.IsSoftware() && IsCostly(context, *sprite) && (_cache || !context.IsRecording()))
     {
+        // (A recording without a cache yet notes the direct drawing that a first frame makes.)
         if (!_cache)
         {
             _cache = std::make_unique<PictureCache>();
@@ -149,7 +150,7 @@ void Picture::DrawSprite(DrawContext& context, const Sprite* sprite, const Color
             return;
         }
     }
-    else if (_cache)
+    else if (_cache && !context.IsRecording())
     {
         _cache.reset();
     }

@@ -36,6 +36,7 @@ PictureCache::~PictureCache()
 bool PictureCache::Draw(DrawContext& context, Key key, const Color& tint, const DrawInto& draw)
 {
     const Affine& transform = context.Transform();
+    const bool recording = context.IsRecording();
     key.Renderer = context.Renderer();
     key.A = transform.A;
     key.B = transform.B;
@@ -44,14 +45,26 @@ bool PictureCache::Draw(DrawContext& context, Key key, const Color& tint, const 
     if (!_hasKey || !(key == _key))
     {
         // Turning, growing or changing look: drawn directly until it stands still.
-        Release();
-        _key = key;
-        _hasKey = true;
+        if (!recording)
+        {
+            Release();
+            _key = key;
+            _hasKey = true;
+        }
         return false;
     }
-    if (!HasTexture() && !Build(context, draw))
+    if (!HasTexture())
     {
-        return false;
+        if (recording)
+        {
+            // The cache is made when this is drawn: its pixels are not known before.
+            context.Digest()->MarkUnknown();
+            return true;
+        }
+        if (!Build(context, draw))
+        {
+            return false;
+        }
     }
     const Color color = tint.WithAlpha(tint.A * context.Alpha());
     if (color.A8() == 0)
@@ -60,9 +73,27 @@ bool PictureCache::Draw(DrawContext& context, Key key, const Color& tint, const 
     }
     const SDL_Rect to{static_cast<int>(std::lround(transform.Tx + _offsetX)),
                       static_cast<int>(std::lround(transform.Ty + _offsetY)), _width, _height};
+    const bool blends = !_key.Opaque || color.A8() != 255;
+    if (FrameDigest* digest = context.Digest())
+    {
+        digest->Add(_id);
+        digest->Add(to);
+        digest->Add(static_cast<std::uint64_t>(color.R8()) << 24 |
+                    static_cast<std::uint64_t>(color.G8()) << 16 |
+                    static_cast<std::uint64_t>(color.B8()) << 8 | color.A8());
+        digest->Add(blends);
+    }
     if (!_pixels.empty())
     {
-        SDL_Surface* surface = WindowPixels::Writable(context.Renderer());
+        SDL_Surface* surface = context.WritablePixels();
+        if (recording)
+        {
+            if (!surface)
+            {
+                context.Digest()->MarkUnknown();
+            }
+            return true;
+        }
         if (!surface)
         {
             Release();
@@ -72,11 +103,14 @@ bool PictureCache::Draw(DrawContext& context, Key key, const Color& tint, const 
                             context.PixelClip(), color, _key.Opaque);
         return true;
     }
+    if (recording)
+    {
+        return true;
+    }
     SDL_SetTextureColorMod(_cached, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(_cached, color.A8());
     // An opaque upright picture is copied without blending, which is several times cheaper.
-    SDL_SetTextureBlendMode(_cached,
-                            _key.Opaque && color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(_cached, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopy(context.Renderer(), _cached, nullptr, &to);
     return true;
 }
@@ -106,6 +140,7 @@ bool PictureCache::Build(DrawContext& context, const DrawInto& draw)
     {
         return false;
     }
+    _id = Texture::NewId();
     if (SDL_SetRenderTarget(renderer, _cached) != 0)
     {
         Release();

@@ -46,7 +46,8 @@ public:
     PictureCache& operator=(const PictureCache&) = delete;
 
     // Draws the picture from the cache and returns true, or returns false when the caller must
-    // draw it directly this frame. The key's transform part is the context's.
+    // draw it directly this frame. The key's transform part is the context's. A recording
+    // context notes the same choice without making, changing or freeing the cache.
     bool Draw(DrawContext& context, Key key, const Color& tint, const DrawInto& draw);
 
     bool HasTexture() const { return _cached != nullptr || !_pixels.empty(); }
@@ -66,6 +67,8 @@ private:
     // The cache's pixels (ARGB8888) when they can be blended straight into the window's pixels;
     // the texture then goes.
     std::vector<std::uint32_t> _pixels;
+    // The cached pixels' identity, new each time they are made.
+    std::uint64_t _id = 0;
     // Where the cache's top-left corner sits relative to the transform's origin, and its size.
     float _offsetX = 0.0f;
     float _offsetY = 0.0f;

@@ -41,22 +41,53 @@ void Stage::Invalidate()
     ++_revision;
 }
 
-void Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
+FrameDigest Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
 {
     if (!renderer)
     {
         // A loop without a window: nothing to draw on, but the frame counts as drawn.
         _needsRedraw = false;
-        return;
+        FrameDigest nothing;
+        nothing.MarkUnknown();
+        return nothing;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, LetterboxColor.R8(), LetterboxColor.G8(), LetterboxColor.B8(), 255);
+    FrameDigest digest = Walk(renderer, transform, DrawPass::Draw);
+    _needsRedraw = false;
+    return digest;
+}
+
+FrameDigest Stage::Record(SDL_Renderer* renderer, const CanvasTransform& transform) const
+{
+    if (!renderer)
+    {
+        FrameDigest nothing;
+        nothing.MarkUnknown();
+        return nothing;
+    }
+    return Walk(renderer, transform, DrawPass::Record);
+}
+
+FrameDigest Stage::Walk(SDL_Renderer* renderer, const CanvasTransform& transform, DrawPass pass) const
+{
+    const bool drawing = pass == DrawPass::Draw;
+    FrameDigest digest;
+    if (drawing)
+    {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, LetterboxColor.R8(), LetterboxColor.G8(), LetterboxColor.B8(), 255);
+    }
     const Rect canvas = transform.CanvasPixelRect();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const float right = static_cast<float>(width), bottom = static_cast<float>(height);
-    if (FirstCoverage(*_root, transform.CanvasToPixels(), {}, 1.0f, canvas) == Coverage::Whole)
+    const bool barsOnly =
+        FirstCoverage(*_root, transform.CanvasToPixels(), {}, 1.0f, canvas) == Coverage::Whole;
+    // The background: the window's size, the canvas's place on it, and whether it is cleared.
+    digest.Add(SDL_Rect{0, 0, width, height});
+    digest.Add(SDL_FRect{canvas.X, canvas.Y, canvas.W, canvas.H});
+    digest.Add(barsOnly);
+    if (drawing && barsOnly)
     {
         // Only the letterbox bars: the first picture paints the whole canvas anyway.
         const SDL_FRect bars[] = {{0.0f, 0.0f, canvas.X, bottom},
@@ -71,18 +102,21 @@ void Stage::Draw(SDL_Renderer* renderer, const CanvasTransform& transform)
             }
         }
     }
-    else
+    else if (drawing)
     {
         SDL_RenderClear(renderer);
     }
-    DrawContext context(renderer, _fonts, transform.Scale, transform.CanvasPixelRect());
+    DrawContext context(renderer, _fonts, transform.Scale, transform.CanvasPixelRect(), &digest, pass);
     context.SetWindowPixels({0.0f, 0.0f, right, bottom});
     _hiddenUntil =
         LastCover(*_root, transform.CanvasToPixels(), {}, 1.0f, canvas, {0.0f, 0.0f, right, bottom});
     DrawNode(*_root, context, transform.CanvasToPixels(), {}, 1.0f);
     _hiddenUntil = nullptr;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    _needsRedraw = false;
+    if (drawing)
+    {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    return digest;
 }
 
 void Stage::DrawNode(const Node& node, DrawContext& context, const Affine& parentTransform, Vec2 parentSize,

@@ -3,6 +3,8 @@
 #include "platform/graphics/CanvasTransform.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Fonts.h"
+#include "platform/ui/DrawContext.h"
+#include "platform/ui/FrameDigest.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/NodeHandle.h"
 
@@ -41,7 +43,13 @@ public:
     void Invalidate();
     bool NeedsRedraw() const { return _needsRedraw; }
     std::uint64_t Revision() const { return _revision; }
-    void Draw(SDL_Renderer* renderer, const CanvasTransform& transform);
+    // Draws the tree; returns the digest of the pixels drawn.
+    FrameDigest Draw(SDL_Renderer* renderer, const CanvasTransform& transform);
+    // The digest of what Draw would draw now, with nothing drawn and no cache made or freed: a
+    // change that leaves it equal to the last drawn frame's changed nothing on the window.
+    FrameDigest Record(SDL_Renderer* renderer, const CanvasTransform& transform) const;
+    // The redraw asked for is not needed: the window already shows what it would draw.
+    void SkipRedraw() { _needsRedraw = false; }
 
     // Touches (one pointer: a mouse or the first finger), the wheel, keys and typed text.
     void PointerDown(Vec2 position);
@@ -72,6 +80,7 @@ public:
 
 private:
     void QueueDestruction(Node& node);
+    FrameDigest Walk(SDL_Renderer* renderer, const CanvasTransform& transform, DrawPass pass) const;
     void DrawNode(const Node& node, DrawContext& context, const Affine& parentTransform, Vec2 parentSize,
                   float alpha) const;
     // A node's own drawing and its children's, once its transform and size are known.

@@ -95,6 +95,12 @@ void TextBlock::Draw(DrawContext& context, const Rect& box, float scroll) const
     if (_cache.Renderer != context.Renderer() || _cache.Text != _text || !(_cache.Style == key) ||
         _cache.PixelScale != scale || _cache.BoxWidth != boxWidth || _cache.BoxHeight != boxHeight)
     {
+        if (context.IsRecording())
+        {
+            // The text is laid out when it is drawn: what it will look like is not known before.
+            context.Digest()->MarkUnknown();
+            return;
+        }
         const TextLayout layout = Fit(*fonts, _text, key, scale, boxWidth, boxHeight);
         SurfacePtr surface = layout.Render();
         _cache = Cache{context.Renderer(),

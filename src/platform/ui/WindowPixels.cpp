@@ -31,6 +31,16 @@ bool IsArgbLayout(const SDL_PixelFormat& format)
 
 SDL_Surface* WindowPixels::Writable(SDL_Renderer* renderer)
 {
+    SDL_Surface* surface = Surface(renderer);
+    if (surface)
+    {
+        SDL_RenderFlush(renderer);
+    }
+    return surface;
+}
+
+SDL_Surface* WindowPixels::Surface(SDL_Renderer* renderer)
+{
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
         SDL_GetRenderTarget(renderer) != nullptr)
@@ -45,7 +55,6 @@ SDL_Surface* WindowPixels::Writable(SDL_Renderer* renderer)
     {
         return nullptr;
     }
-    SDL_RenderFlush(renderer);
     return surface;
 }
 

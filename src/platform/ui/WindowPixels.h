@@ -19,6 +19,9 @@ public:
     // when the renderer is not SDL's software one drawing into its window, or when the surface is
     // not a 32-bit format these loops know.
     static SDL_Surface* Writable(SDL_Renderer* renderer);
+    // The same surface without drawing what is queued: for a look at whether the loops would be
+    // used and at its size, not for writing.
+    static SDL_Surface* Surface(SDL_Renderer* renderer);
 
     // A translucent colour over the area (already inside the surface).
     static void Fill(SDL_Surface& surface, const SDL_Rect& area, const Color& tint);

@@ -120,7 +120,7 @@ public:
     // A PNG of what the window shows now (drawn afresh).
     void Screenshot(const std::string& fileName)
     {
-        stage.Invalidate();
+        loop.RequestRedraw();
         Frame();
         window.SaveScreenshot(OutputPath(fileName));
     }
