@@ -1,7 +1,8 @@
 // The gameplay table's frames on SDL's software renderer at 1920 x 1080, in the real game driven
 // as a player would drive it: during the deal (the frame with the most cards in flight), during
 // a trick (the user's card and the others' flying to the middle) and at rest (the user's turn,
-// nothing moving), each frame drawn in full. The animation is held still while a frame is
+// nothing moving), each frame drawn in full; and the recording that decides whether a frame is
+// drawn at all, during the deal and at rest. The animation is held still while a frame is
 // measured, so every measured frame draws the same busy scene. Beside the time, each reports
 // the heap allocations of the main thread per frame; the idle frame at rest, which draws
 // nothing, must make none.
@@ -323,6 +324,33 @@ void MeasureFrames(benchmark::State& state, TableDriver& driver, bool redraw)
                             static_cast<double>(times.size());
 }
 
+// The recording that decides whether a frame is drawn, of the same held scene: the walk of the
+// tree that notes what would be drawn without drawing it. Its cost beside a drawn frame's is
+// what every frame that asks for a redraw pays on top.
+void MeasureRecords(benchmark::State& state, TableDriver& driver)
+{
+    HeadlessGame& game = driver.Game();
+    Platform::Window& window = game.app->AppWindow();
+    game.app->Loop().RequestRedraw();
+    game.Frame(1e-6); // every cache of the held scene made
+    std::vector<double> times;
+    times.reserve(MeasuredFrames + 16);
+    bool known = true;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const auto digest = game.app->Stage().Record(window.Renderer(), window.Transform());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        known = known && digest.IsKnown();
+        benchmark::DoNotOptimize(digest.Value());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+    state.counters["p95_ms"] = times.empty() ? 0.0 : times[times.size() * 95 / 100];
+    state.counters["known"] = known ? 1.0 : 0.0;
+}
+
 // The frame of the deal with the most cards in flight: one game finds when it comes, a second is
 // held there.
 int BusiestDealFrame()
@@ -364,6 +392,21 @@ void TableFrameDuringTheDeal(benchmark::State& state)
 }
 BENCHMARK(TableFrameDuringTheDeal)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
 
+void TableRecordDuringTheDeal(benchmark::State& state)
+{
+    const int busiest = BusiestDealFrame();
+    TableDriver driver;
+    driver.StopAnswering();
+    driver.SitAtTable();
+    for (int frame = 0; frame <= busiest; ++frame)
+    {
+        driver.Step(HeadlessGame::FrameSeconds);
+    }
+    driver.Settle();
+    MeasureRecords(state, driver);
+}
+BENCHMARK(TableRecordDuringTheDeal)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
+
 void TableFrameDuringATrick(benchmark::State& state)
 {
     TableDriver driver;
@@ -384,6 +427,17 @@ void TableFrameAtRest(benchmark::State& state)
     MeasureFrames(state, driver, true);
 }
 BENCHMARK(TableFrameAtRest)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
+
+void TableRecordAtRest(benchmark::State& state)
+{
+    TableDriver driver;
+    driver.SitAtTable();
+    driver.PlayIntoATrick(0.0);
+    driver.WaitForTheUsersTurnAtRest();
+    driver.Settle();
+    MeasureRecords(state, driver);
+}
+BENCHMARK(TableRecordAtRest)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
 
 // The loop's frame at rest as the window runs it: nothing has changed, so nothing is drawn.
 void TableIdleFrameAtRest(benchmark::State& state)

@@ -1,5 +1,7 @@
 #include "platform/loop/FrameLoop.h"
 
+#include "log/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +115,8 @@ void FrameLoop::Run()
         }
         WaitForWork(frameStart);
     }
+    Log::Info("Frames: {} drawn, {} skipped as they would have drawn the picture already shown", _framesDrawn,
+              _framesSkipped);
 }
 
 void FrameLoop::Quit()
