@@ -377,10 +377,9 @@ int BusiestDealFrame()
     return busiest;
 }
 
-void TableFrameDuringTheDeal(benchmark::State& state)
+// The table held at that frame of the deal.
+void HoldAtDealFrame(TableDriver& driver, int busiest)
 {
-    const int busiest = BusiestDealFrame();
-    TableDriver driver;
     driver.StopAnswering();
     driver.SitAtTable();
     for (int frame = 0; frame <= busiest; ++frame)
@@ -388,6 +387,22 @@ void TableFrameDuringTheDeal(benchmark::State& state)
         driver.Step(HeadlessGame::FrameSeconds);
     }
     driver.Settle();
+}
+
+// The table held at the user's turn, nothing moving.
+void HoldTheUsersTurnAtRest(TableDriver& driver)
+{
+    driver.SitAtTable();
+    driver.PlayIntoATrick(0.0);
+    driver.WaitForTheUsersTurnAtRest();
+    driver.Settle();
+}
+
+void TableFrameDuringTheDeal(benchmark::State& state)
+{
+    const int busiest = BusiestDealFrame();
+    TableDriver driver;
+    HoldAtDealFrame(driver, busiest);
     MeasureFrames(state, driver, true);
 }
 BENCHMARK(TableFrameDuringTheDeal)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
@@ -396,13 +411,7 @@ void TableRecordDuringTheDeal(benchmark::State& state)
 {
     const int busiest = BusiestDealFrame();
     TableDriver driver;
-    driver.StopAnswering();
-    driver.SitAtTable();
-    for (int frame = 0; frame <= busiest; ++frame)
-    {
-        driver.Step(HeadlessGame::FrameSeconds);
-    }
-    driver.Settle();
+    HoldAtDealFrame(driver, busiest);
     MeasureRecords(state, driver);
 }
 BENCHMARK(TableRecordDuringTheDeal)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
@@ -420,10 +429,7 @@ BENCHMARK(TableFrameDuringATrick)->Unit(benchmark::kMillisecond)->Iterations(Mea
 void TableFrameAtRest(benchmark::State& state)
 {
     TableDriver driver;
-    driver.SitAtTable();
-    driver.PlayIntoATrick(0.0);
-    driver.WaitForTheUsersTurnAtRest();
-    driver.Settle();
+    HoldTheUsersTurnAtRest(driver);
     MeasureFrames(state, driver, true);
 }
 BENCHMARK(TableFrameAtRest)->Unit(benchmark::kMillisecond)->Iterations(MeasuredFrames);
@@ -431,10 +437,7 @@ BENCHMARK(TableFrameAtRest)->Unit(benchmark::kMillisecond)->Iterations(MeasuredF
 void TableRecordAtRest(benchmark::State& state)
 {
     TableDriver driver;
-    driver.SitAtTable();
-    driver.PlayIntoATrick(0.0);
-    driver.WaitForTheUsersTurnAtRest();
-    driver.Settle();
+    HoldTheUsersTurnAtRest(driver);
     MeasureRecords(state, driver);
 }
 BENCHMARK(TableRecordAtRest)->Unit(benchmark::kMicrosecond)->Iterations(MeasuredFrames);
@@ -443,10 +446,7 @@ BENCHMARK(TableRecordAtRest)->Unit(benchmark::kMicrosecond)->Iterations(Measured
 void TableIdleFrameAtRest(benchmark::State& state)
 {
     TableDriver driver;
-    driver.SitAtTable();
-    driver.PlayIntoATrick(0.0);
-    driver.WaitForTheUsersTurnAtRest();
-    driver.Settle();
+    HoldTheUsersTurnAtRest(driver);
     driver.Game().Frame();
     MeasureFrames(state, driver, false);
 }
