@@ -15,6 +15,8 @@
 #include "platform/ui/UiTestSupport.h"
 #include "platform/window/Window.h"
 
+#include "support/HiddenSoftwareWindow.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -30,18 +32,6 @@ namespace
 {
 constexpr int Width = 1920;
 constexpr int Height = 1080;
-
-WindowOptions SoftwareWindow()
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.Width = Width;
-    options.Height = Height;
-    options.Mode = WindowMode::Hidden;
-    options.Renderer = RendererChoice::Software;
-    options.VSync = false;
-    return options;
-}
 
 // A picture with a soft, transparent rim around a pattern, in one colour family.
 Image Pattern(int width, int height, std::uint32_t rgb)
@@ -111,7 +101,7 @@ protected:
         return Sprite::FromImage(window.Renderer(), Pattern(width, height, rgb));
     }
 
-    Window window{SoftwareWindow()};
+    Window window{TestSupport::HiddenSoftwareWindow(Width, Height)};
     Fonts fonts{UiTest::FontDirectory()};
     Stage stage{&fonts};
     VirtualClock clock;

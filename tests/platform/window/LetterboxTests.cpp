@@ -9,6 +9,8 @@
 #include "platform/ui/UiTestSupport.h"
 #include "platform/window/Window.h"
 
+#include "support/HiddenSoftwareWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,18 +26,6 @@ constexpr int Side = 1000;
 constexpr int TopBarY = 100;
 constexpr int BottomBarY = 900;
 constexpr int CanvasY = 500;
-
-WindowOptions SquareWindow()
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.Width = Side;
-    options.Height = Side;
-    options.Mode = WindowMode::Hidden;
-    options.Renderer = RendererChoice::Software;
-    options.VSync = false;
-    return options;
-}
 
 class Letterbox : public ::testing::Test
 {
@@ -77,7 +67,7 @@ protected:
         return *backdrop;
     }
 
-    Window window{SquareWindow()};
+    Window window{TestSupport::HiddenSoftwareWindow(Side, Side)};
     Fonts fonts{UiTest::FontDirectory()};
     Stage stage{&fonts};
     VirtualClock clock;

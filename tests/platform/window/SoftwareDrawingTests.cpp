@@ -9,6 +9,8 @@
 #include "platform/ui/UiTestSupport.h"
 #include "platform/window/Window.h"
 
+#include "support/HiddenSoftwareWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,18 +21,6 @@ using namespace Platform::UI;
 
 namespace
 {
-WindowOptions SoftwareWindow()
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.Width = 1920;
-    options.Height = 1080;
-    options.Mode = WindowMode::Hidden;
-    options.Renderer = RendererChoice::Software;
-    options.VSync = false;
-    return options;
-}
-
 // A card-like picture: a pattern with a transparent, soft-edged rim, so that both the opaque
 // inside and the blended edge are compared.
 Image Pattern(int width, int height)
@@ -107,7 +97,7 @@ protected:
         return count;
     }
 
-    Window window{SoftwareWindow()};
+    Window window{TestSupport::HiddenSoftwareWindow(1920, 1080)};
     Fonts fonts{UiTest::FontDirectory()};
     Stage stage{&fonts};
     VirtualClock clock;
